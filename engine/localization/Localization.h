@@ -45,8 +45,8 @@ public:
     /// An entry that does not exist reads as its key.
     std::string Text(const LocalizedString& string, TextEscape escape = nullptr);
 
-    /// Hours and minutes in the device's time zone, as the selected language writes them.
-    std::string TimeOfDay(std::chrono::system_clock::time_point time) const;
+    /// Hours, minutes and seconds as the selected language writes them.
+    std::string TimeOfDay(std::chrono::seconds sinceMidnight) const;
 
     Event<> LocaleChanged;
 

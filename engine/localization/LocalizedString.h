@@ -70,4 +70,7 @@ private:
     mutable Subscription _language;
 };
 
+/// An entry whose text is the key of a sprite, so that a picture can follow the language too.
+using LocalizedSprite = LocalizedString;
+
 } // namespace engine
