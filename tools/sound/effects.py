@@ -8,11 +8,11 @@ from synth import chance, echo, faded, glide, mix, noise, ringing, struck, swell
 
 FRAME = 1 / 30
 
-# A skill's sound starts with its sequence, so it must wait for the frame labelled "hit".
-HIT_FRAMES = {
-    "shoot": 12, "bayonet": 12, "torch": 12, "grenade": 12, "pistol": 12, "rally": 12, "shell": 12, "barrage": 12,
-    "burst": 12, "stomp": 12, "cannon": 12, "ram": 12, "cleave": 12, "scatter": 12, "net": 12, "hammer": 12,
-    "firebomb": 12,
+# A skill's sound starts with its sequence, so it waits for the frame at which the figure fires, throws or strikes.
+ACTION_FRAMES = {
+    "shoot": 13, "bayonet": 15, "torch": 11, "grenade": 19, "pistol": 14, "rally": 17, "shell": 13, "barrage": 13,
+    "burst": 10, "stomp": 21, "cannon": 12, "ram": 23, "cleave": 18, "scatter": 12, "net": 23, "hammer": 24,
+    "firebomb": 22,
 }
 
 
@@ -73,34 +73,34 @@ def notes(instrument, names, step, length):
     return mix(*((n * step, 1, instrument(pitch(name), length)) for n, name in enumerate(names.split())))
 
 
-def swing(hit, hertz):
+def swing(at, hertz):
     """A swish that is loudest just before the blow lands."""
-    return (max(hit - 0.22, 0), 0.6, whoosh(0.26, hertz))
+    return (max(at - 0.22, 0), 0.6, whoosh(0.26, hertz))
 
 
 def cocking(hertz):
     return (0.04, 0.14, mix((0, 1, clank(hertz, 0.012)), (0.07, 1, clank(hertz * 0.8, 0.016))))
 
 
-# The layers of each skill, given the time of its hit.
+# The layers of each skill, given the time of its action.
 SKILLS = {
-    "shoot": lambda hit: [cocking(1700), (hit, 1, report(260, 0.35))],
-    "bayonet": lambda hit: [(0.02, 0.1, clank(2100, 0.06)), swing(hit, 2000)],
-    "torch": lambda hit: [cocking(1200), (0.1, 0.1, steam(hit)), (hit - 0.12, 1, fire(0.8))],
-    "grenade": lambda hit: [(0.03, 0.2, clank(2400, 0.04)), (0.08, 0.1, steam(hit)), swing(hit, 800)],
-    "pistol": lambda hit: [cocking(2300), (hit, 1, report(380, 0.22))],
-    "rally": lambda hit: [(0.05, 0.8, notes(horn, "A3 D4", 0.16, 0.13)), (0.37, 1, horn(pitch("A4"), 0.55))],
-    "shell": lambda hit: [cocking(600), (hit, 1, report(120, 0.7))],
-    "barrage": lambda hit: [cocking(600), *((hit + 0.2 * n, 1, report(130 - 8 * n, 0.5)) for n in range(3))],
-    "burst": lambda hit: [(0, 0.3, rattle(hit, 12, 40)), *((hit + n / 15, 1, report(300, 0.14)) for n in range(6))],
-    "stomp": lambda hit: [(0, 0.25, steam(hit)), (hit, 1, thud(130)), (hit, 0.35, clank(210))],
-    "cannon": lambda hit: [(0, 0.25, rattle(hit, 20, 20)), (hit, 1, report(90, 0.9)), (hit + 0.35, 0.1, clank(420))],
-    "ram": lambda hit: [(0, 1, rattle(hit + 0.1, 8, 26)), (0, 0.15, steam(0.3)), (hit, 0.7, clank(150, 0.16))],
-    "cleave": lambda hit: [(0.03, 0.25, thud(200, 0.1)), swing(hit, 1200)],
-    "scatter": lambda hit: [cocking(1100), (hit, 1, report(170, 0.5)), (hit + 0.04, 0.12, pebbles(0.2))],
-    "net": lambda hit: [(hit * n / 3, 0.4 + 0.2 * n, whoosh(0.17, 600 + 200 * n)) for n in range(3)],
-    "hammer": lambda hit: [(0, 0.2, steam(hit)), swing(hit, 450), (hit, 0.6, clank(290, 0.18))],
-    "firebomb": lambda hit: [(0, 0.5, fire(hit + 0.2)), (0.03, 0.3, knock(240)), swing(hit, 550)],
+    "shoot": lambda at: [cocking(1700), (at, 1, report(260, 0.35))],
+    "bayonet": lambda at: [(0.02, 0.1, clank(2100, 0.06)), swing(at, 2000)],
+    "torch": lambda at: [cocking(1200), (0.1, 0.1, steam(at)), (at - 0.05, 1, fire(1.0))],
+    "grenade": lambda at: [(0.03, 0.2, clank(2400, 0.04)), (0.08, 0.1, steam(at)), swing(at, 800)],
+    "pistol": lambda at: [cocking(2300), (at, 1, report(380, 0.22))],
+    "rally": lambda at: [(at - 0.32, 0.8, notes(horn, "A3 D4", 0.16, 0.13)), (at, 1, horn(pitch("A4"), 0.55))],
+    "shell": lambda at: [cocking(600), (at, 1, report(120, 0.7))],
+    "barrage": lambda at: [cocking(600), *((at + 7 * FRAME * n, 1, report(130 - 8 * n, 0.5)) for n in range(3))],
+    "burst": lambda at: [(0, 0.3, rattle(at, 12, 40)), *((at + 4 * FRAME * n, 1, report(300, 0.18)) for n in range(5))],
+    "stomp": lambda at: [(0, 0.25, steam(at)), (at, 1, thud(130)), (at, 0.35, clank(210))],
+    "cannon": lambda at: [(0, 0.25, rattle(at, 20, 20)), (at, 1, report(90, 0.9)), (at + 0.35, 0.1, clank(420))],
+    "ram": lambda at: [(0, 1, rattle(at + 0.1, 8, 26)), (0, 0.15, steam(0.3)), (at, 0.7, clank(150, 0.16))],
+    "cleave": lambda at: [(0.03, 0.25, thud(200, 0.1)), swing(at, 1200)],
+    "scatter": lambda at: [cocking(1100), (at, 1, report(170, 0.5)), (at + 0.04, 0.12, pebbles(0.2))],
+    "net": lambda at: [(at * n / 4, 0.2 * n, whoosh(0.17, 400 + 200 * n)) for n in range(1, 5)],
+    "hammer": lambda at: [(0, 0.2, steam(at)), swing(at, 450), (at, 0.6, clank(290, 0.18))],
+    "firebomb": lambda at: [(0, 0.5, fire(at + 0.2)), (0.03, 0.3, knock(240)), swing(at, 550)],
 }
 
 OTHERS = {
@@ -137,6 +137,6 @@ def _outdoors(layers):
 
 
 EFFECTS = {
-    **{f"skills/{name}": lambda name=name: _outdoors(SKILLS[name](HIT_FRAMES[name] * FRAME)) for name in SKILLS},
+    **{f"skills/{name}": lambda name=name: _outdoors(SKILLS[name](ACTION_FRAMES[name] * FRAME)) for name in SKILLS},
     **{name: lambda name=name: _outdoors(OTHERS[name]()) for name in OTHERS},
 }
