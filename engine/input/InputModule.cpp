@@ -73,12 +73,13 @@ void InputModule::Press(PointerEventData& event) {
     Send(down, &IPointerDownHandler::OnPointerDown, event);
 }
 
-void InputModule::Drag(PointerEventData& event) const {
+void InputModule::Drag(PointerEventData& event) {
     if (!event.PointerDrag || event.Button != PointerButton::Left) return;
 
     if (!event.IsDragging) {
         if (glm::distance(event.Position, event.PressPosition) < EventSystem::Current().DragThreshold) return;
 
+        _lastTap = {};
         event.IsDragging = true;
         event.IsEligibleForClick = false;
         if (event.PointerPress != event.PointerDrag) {

@@ -26,7 +26,7 @@ protected:
 private:
     void ProcessPointer(const Pointer& pointer);
     void Press(PointerEventData& event);
-    void Drag(PointerEventData& event) const;
+    void Drag(PointerEventData& event);
     void Release(PointerEventData& event);
     void ProcessScroll() const;
     void ProcessKeyboard() const;

@@ -1,0 +1,119 @@
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/Graphics.h"
+#include "engine/input/EventSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
+#include "tests/support/Harness.h"
+
+#include <fmt/format.h>
+
+namespace support {
+
+using namespace engine;
+
+namespace {
+
+std::vector<Object*> Roots() {
+    const World& world = World::Current();
+    std::vector roots{&world.PersistentScene().Root()};
+    if (world.ActiveScene()) roots.push_back(&world.ActiveScene()->Root());
+    return roots;
+}
+
+bool Matches(const Object& object, std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (object.Name != path.substr(slash + 1)) return false;
+    if (slash == std::string_view::npos) return true;
+
+    for (const Object* above = object.Parent(); above; above = above->Parent()) {
+        if (Matches(*above, path.substr(0, slash))) return true;
+    }
+    return false;
+}
+
+void Collect(Object& object, std::string_view path, std::vector<Object*>& found) {
+    if (!object.IsActiveSelf()) return;
+
+    if (Matches(object, path)) found.push_back(&object);
+    for (Object* child : object.Children()) Collect(*child, path, found);
+}
+
+void CollectTexts(const Object&, std::vector<std::string>&) {}
+
+/// Where on the screen the object may be met: its box, or else its colliders.
+std::vector<Rect> AreasOf(const Object& object) {
+    std::vector<Rect> areas;
+    object.ForEachInChildren<Collider>([&](const Collider& collider) {
+        if (const Camera* camera = Camera::Main()) areas.push_back(camera->WorldToScreen() * collider.GetBounds());
+    });
+    return areas;
+}
+
+/// Points spread over the area, the nearest to its middle first.
+std::vector<Vec2> SamplePoints(const Rect& area) {
+    constexpr int Reach = 5;
+
+    std::vector<Vec2> offsets;
+    for (int x = -Reach; x <= Reach; ++x) {
+        for (int y = -Reach; y <= Reach; ++y) offsets.emplace_back(x, y);
+    }
+    std::ranges::sort(offsets, {}, [](Vec2 offset) { return glm::length(offset); });
+
+    for (Vec2& offset : offsets) offset = area.Center() + offset * area.Size() / float{2 * Reach + 1};
+    return offsets;
+}
+
+} // namespace
+
+std::vector<Object*> Harness::FindAll(std::string_view path) const {
+    std::vector<Object*> found;
+    for (Object* root : Roots()) Collect(*root, path, found);
+    return found;
+}
+
+Object* Harness::Find(std::string_view path) const {
+    const auto found = FindAll(path);
+    return found.empty() ? nullptr : found.front();
+}
+
+Object& Harness::Get(std::string_view path) const {
+    Object* object = Find(path);
+    if (!object)
+        throw std::runtime_error(fmt::format("{} is not shown. Shown: {}", path, fmt::join(ShownTexts(), " | ")));
+    return *object;
+}
+
+std::string Harness::TextOf(const Object& object) const {
+    std::vector<std::string> texts;
+    CollectTexts(object, texts);
+    return fmt::to_string(fmt::join(texts, " "));
+}
+
+std::vector<std::string> Harness::ShownTexts() const {
+    std::vector<std::string> texts;
+    for (const Object* root : Roots()) CollectTexts(*root, texts);
+    return texts;
+}
+
+Vec2 Harness::PointOn(const Object& object) const {
+    const Rect screen{{0, 0}, Graphics::Current().ScreenSize()};
+    std::string obstacle = "it is off the screen or takes no taps";
+
+    for (const Rect& area : AreasOf(object)) {
+        if (!area.Overlaps(screen)) continue;
+
+        for (const Vec2 point : SamplePoints(area.Intersection(screen))) {
+            const Object* hit = EventSystem::Current().Pick(point).Target.Get();
+            if (hit && hit->IsWithin(object)) return point;
+            if (hit) obstacle = "a tap there meets " + hit->Path();
+        }
+    }
+    throw std::runtime_error(fmt::format("{} cannot be reached: {}", object.Path(), obstacle));
+}
+
+Vec2 Harness::ScreenPointOf(Vec2 worldPoint) const {
+    if (!Camera::Main()) throw std::runtime_error("The scene has no camera");
+    return Camera::Main()->WorldToScreenPoint(worldPoint);
+}
+
+} // namespace support
