@@ -22,15 +22,17 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
     throw std::runtime_error(fmt::format("Cannot {}: {}", action, SDL_GetError()));
 }
 
-struct VideoSystem {
-    VideoSystem() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("reach the display");
-    }
+/// The driver stays loaded to the end of the program: loading it is slow, and unloading it leaks.
+void LoadGraphicsDriver() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
 
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("reach the display");
+    SDL_GL_LoadLibrary(nullptr);
+}
 
 Owned<SDL_Window> OpenWindow(const WindowOptions& options) {
+    LoadGraphicsDriver();
+
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.IsHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -103,7 +105,6 @@ struct Window::Device {
                            frame.Indices().data() + batch.FirstIndex, batch.IndexCount);
     }
 
-    VideoSystem Video;
     Owned<SDL_Window> Frame;
     Owned<SDL_Renderer> Renderer;
     TextureCache Textures{*Renderer};
