@@ -61,17 +61,18 @@ SDL_BlendMode PremultipliedBlend() {
 void TextureCache::Prepare(const DrawList& frame) {
     ++_frame;
     _stale.clear();
+    const std::size_t countBefore = _entries.size();
     for (const DrawList::Pass& pass : frame.Passes()) Note(pass.Target);
     for (const DrawList::Batch& batch : frame.Batches()) Note(batch.Page);
-    MakeRoom();
+    MakeRoom(_entries.size() > countBefore);
 
     // Small images are kept until all are uploaded, as several may have been cut from one page.
     std::vector<std::shared_ptr<const Image>> kept;
     for (const Texture* texture : _stale) {
         RunGuarded([&] {
-            const auto pixels = texture->GetKind() == Texture::Kind::Target ? nullptr : texture->Pixels();
-            Upload(*texture, pixels.get(), _entries[texture->Id()]);
+            auto pixels = texture->GetKind() == Texture::Kind::Target ? nullptr : texture->Pixels();
             if (BytesOf(*texture) <= SmallImage) kept.push_back(pixels);
+            Upload(*texture, std::move(pixels), _entries[texture->Id()]);
         });
     }
 }
@@ -97,19 +98,19 @@ void TextureCache::Note(const Texture* texture) {
     entry.LastUsed = _frame;
 }
 
-void TextureCache::MakeRoom() {
+void TextureCache::MakeRoom(bool hasNewcomers) {
     while (!_entries.empty()) {
         const auto oldest =
             std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.LastUsed; });
         const std::uint64_t idleFrames = _frame - oldest->second.LastUsed;
-        const bool isCrowded = !_stale.empty() && Bytes() > Budget;
+        const bool isCrowded = hasNewcomers && Bytes() > Budget;
         if (idleFrames <= (isCrowded ? 0 : MaxIdleFrames)) return;
 
         _entries.erase(oldest);
     }
 }
 
-void TextureCache::Upload(const Texture& texture, const Image* pixels, Entry& entry) {
+void TextureCache::Upload(const Texture& texture, std::shared_ptr<const Image> pixels, Entry& entry) {
     if (pixels && (pixels->Width() != texture.Width() || pixels->Height() != texture.Height())) {
         throw std::runtime_error("An image is not the size of its texture");
     }
@@ -127,6 +128,9 @@ void TextureCache::Upload(const Texture& texture, const Image* pixels, Entry& en
     if (pixels)
         SDL_UpdateTexture(entry.Copy.get(), nullptr, &pixels->At(0, 0),
                           pixels->Width() * static_cast<int>(sizeof(Pixel)));
+
+    // The driver copies the texture to add mipmaps; a third copy at that moment would set the peak of memory.
+    pixels.reset();
     if (texture.GetKind() == Texture::Kind::Stored) AddMipmaps(*entry.Copy);
 }
 

@@ -35,8 +35,8 @@ private:
     };
 
     void Note(const Texture* texture);
-    void MakeRoom();
-    void Upload(const Texture& texture, const Image* pixels, Entry& entry);
+    void MakeRoom(bool hasNewcomers);
+    void Upload(const Texture& texture, std::shared_ptr<const Image> pixels, Entry& entry);
 
     SDL_Renderer& _renderer;
     std::unordered_map<std::uint64_t, Entry> _entries;
