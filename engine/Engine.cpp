@@ -11,8 +11,9 @@ constexpr float DragThreshold = 0.015f;
 Engine::Engine(const EngineOptions& options, const Clock& clock)
     : _preferences(options.DataFolder), _localization(options.ContentFolder, _preferences, options.SystemLocale),
       _sound(options.ContentFolder, options.UseSoundDevice ? SoundDevice::Open() : nullptr),
-      _assets(options.ContentFolder), _graphics(options.ScreenSize), _world(clock),
-      _frameBegun(_world.FrameBegun.Subscribe(this, &Engine::OnFrameBegun)) {}
+      _assets(options.ContentFolder), _graphics(options.ScreenSize), _ui(options.ContentFolder), _world(clock),
+      _frameBegun(_world.FrameBegun.Subscribe(this, &Engine::OnFrameBegun)),
+      _frameUpdated(_world.FrameUpdated.Subscribe(&_ui, &ui::UiSystem::LayOut)) {}
 
 void Engine::Step() {
     _graphics.BeginFrame();

@@ -10,6 +10,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 #include "engine/sound/Sound.h"
+#include "engine/ui/UiSystem.h"
 
 #include <filesystem>
 
@@ -48,9 +49,11 @@ private:
     Physics _physics;
     Input _input;
     EventSystem _events;
+    ui::UiSystem _ui;
     /// Last, so that the scenes go first.
     World _world;
     Subscription _frameBegun;
+    Subscription _frameUpdated;
 };
 
 } // namespace engine

@@ -3,6 +3,9 @@
 #include "engine/input/EventSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/support/Harness.h"
 
 #include <fmt/format.h>
@@ -38,10 +41,16 @@ void Collect(Object& object, std::string_view path, std::vector<Object*>& found)
     for (Object* child : object.Children()) Collect(*child, path, found);
 }
 
-void CollectTexts(const Object&, std::vector<std::string>&) {}
+void CollectTexts(const Object& object, std::vector<std::string>& texts) {
+    object.ForEachInChildren<ui::Text>([&](const ui::Text& text) {
+        if (text.IsActiveAndEnabled() && !text.GetText().empty()) texts.push_back(text.GetText());
+    });
+}
 
 /// Where on the screen the object may be met: its box, or else its colliders.
 std::vector<Rect> AreasOf(const Object& object) {
+    if (const auto* box = object.Get<ui::Box>()) return {box->ScreenRect()};
+
     std::vector<Rect> areas;
     object.ForEachInChildren<Collider>([&](const Collider& collider) {
         if (const Camera* camera = Camera::Main()) areas.push_back(camera->WorldToScreen() * collider.GetBounds());
@@ -83,6 +92,10 @@ Object& Harness::Get(std::string_view path) const {
     return *object;
 }
 
+bool Harness::IsInteractable(std::string_view path) const {
+    return Get(path).Require<ui::Control>().IsInteractable();
+}
+
 std::string Harness::TextOf(const Object& object) const {
     std::vector<std::string> texts;
     CollectTexts(object, texts);
@@ -96,6 +109,8 @@ std::vector<std::string> Harness::ShownTexts() const {
 }
 
 Vec2 Harness::PointOn(const Object& object) const {
+    ui::UiSystem::Current().LayOut();
+
     const Rect screen{{0, 0}, Graphics::Current().ScreenSize()};
     std::string obstacle = "it is off the screen or takes no taps";
 
