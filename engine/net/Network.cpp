@@ -111,17 +111,30 @@ Task<HttpResponse> detail::StartHttpGet(const Url& url, const Headers& headers, 
 }
 
 /// Lives on after its `WebSocket` until the last operation on the stream has ended.
-struct WebSocket::Connection {
+struct WebSocket::Connection : std::enable_shared_from_this<Connection> {
     explicit Connection(detail::NetworkLoop& loop) : Stream(loop), CloseTimer(loop.Io) {
         Stream.binary(true);
         Stream.auto_fragment(false);
         Stream.set_option(websocket::stream_base::timeout{HandshakeTimeout, websocket::stream_base::none(), false});
 
-        // Beast answers a close frame with the status that it has just read, unless that is changed here.
+        // Left to itself, Beast would answer a close frame with the status that it has just read.
         Stream.control_callback([this](websocket::frame_type type, boost::beast::string_view) {
             if (type != websocket::frame_type::close) return;
-            const_cast<websocket::close_reason&>(Stream.reason()).code = websocket::close_code::normal;
+            IsCloseReceived = true;
+            CloseOutput();
         });
+    }
+
+    void CloseOutput() {
+        if (Current != State::Open) return;
+
+        Current = State::CloseSent;
+        CloseTimer.expires_after(CloseTimeout);
+        CloseTimer.async_wait([weak = weak_from_this()](ErrorCode) {
+            if (const auto self = weak.lock()) self->Stream.next_layer().Close();
+        });
+        Stream.async_close(websocket::close_code::normal,
+                           [self = shared_from_this()](ErrorCode) { self->Current = State::Closed; });
     }
 
     template <class T>
@@ -134,6 +147,7 @@ struct WebSocket::Connection {
     websocket::stream<detail::Transport, false> Stream;
     asio::steady_timer CloseTimer;
     State Current = State::None;
+    bool IsCloseReceived = false;
     CompletionSource<> Connecting;
     CompletionSource<> Sending;
     CompletionSource<Piece> Receiving;
@@ -194,7 +208,7 @@ Task<WebSocket::Piece> WebSocket::Receive(std::span<std::uint8_t> region, Keeper
 
     _connection->Receiving = {};
     const auto finish = [connection = _connection, keeper = std::move(keeper)](ErrorCode error, std::size_t count) {
-        if (error == websocket::error::closed) {
+        if (error && connection->IsCloseReceived) {
             connection->Current = State::Closed;
             connection->Receiving.TrySetResult(Piece{.IsEndOfMessage = true, .IsClose = true});
         } else if (error) {
@@ -208,15 +222,7 @@ Task<WebSocket::Piece> WebSocket::Receive(std::span<std::uint8_t> region, Keeper
 }
 
 void WebSocket::CloseOutput() {
-    if (GetState() != State::Open) return;
-
-    _connection->Current = State::CloseSent;
-    _connection->CloseTimer.expires_after(CloseTimeout);
-    _connection->CloseTimer.async_wait([weak = std::weak_ptr(_connection)](ErrorCode) {
-        if (const auto connection = weak.lock()) connection->Stream.next_layer().Close();
-    });
-    _connection->Stream.async_close(websocket::close_code::normal,
-                                    [connection = _connection](ErrorCode) { connection->Current = State::Closed; });
+    _connection->CloseOutput();
 }
 
 } // namespace engine

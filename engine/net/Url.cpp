@@ -4,6 +4,7 @@
 #include <boost/url/url.hpp>
 #include <fmt/core.h>
 
+#include <charconv>
 #include <stdexcept>
 
 namespace engine {
@@ -33,16 +34,21 @@ Url::Url(std::string_view text) : _text(text) {
     const auto parsed = urls::parse_uri(_text);
     if (!parsed) ThrowMalformed(text);
 
+    // Boost.URL 1.81 takes "127.0.0.1.example.com" for an address followed by a path.
+    if (!parsed->encoded_path().empty() && !parsed->is_path_absolute()) ThrowMalformed(text);
+
     urls::url url(*parsed);
     url.normalize_scheme().normalize_authority();
     _scheme = url.scheme();
     _host = url.host_address();
 
     const bool isKnownScheme = _scheme == "ws" || _scheme == "http" || IsSecure();
-    const bool isBadPort = !url.port().empty() && url.port_number() == 0;
-    if (!isKnownScheme || _host.empty() || isBadPort) ThrowMalformed(text);
+    if (!isKnownScheme || _host.empty()) ThrowMalformed(text);
 
-    _port = url.port().empty() ? (IsSecure() ? SecurePort : PlainPort) : url.port_number();
+    const std::string_view port = url.port();
+    _port = IsSecure() ? SecurePort : PlainPort;
+    if (!port.empty() && std::from_chars(port.begin(), port.end(), _port).ec != std::errc()) ThrowMalformed(text);
+
     _authority = std::string(url.encoded_host_and_port());
     _target = std::string(url.encoded_target());
     if (!_target.starts_with('/')) _target.insert(0, "/");

@@ -34,7 +34,9 @@ void Sound::PostEvent(std::string_view name) {
 
     auto& event = found->second;
     if (!event.Sounds.empty()) {
-        if (_device) _device->Play(event.Sounds.front(), VolumeOf(event));
+        // Copies of a sound that start together add up and clip.
+        const auto& sound = event.Sounds.front();
+        if (_device && _startedThisFrame.insert(sound).second) _device->Play(sound, VolumeOf(event));
         std::ranges::rotate(event.Sounds, event.Sounds.begin() + 1);
     }
 
@@ -64,6 +66,7 @@ float Sound::Parameter(std::string_view name) const {
 }
 
 void Sound::Update() {
+    _startedThisFrame.clear();
     if (_device) _device->Update();
 }
 

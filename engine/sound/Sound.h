@@ -48,6 +48,7 @@ private:
     SoundBank _events;
     std::map<std::string, std::string, std::less<>> _states;
     std::map<std::string, float, std::less<>> _parameters;
+    std::set<std::filesystem::path> _startedThisFrame;
     const SoundBank::value_type* _musicEvent = nullptr;
     std::filesystem::path _music;
 };

@@ -20,6 +20,12 @@ int MixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
+/// The mixer's own way to load a file leaks it when the format is unknown.
+Mix_Chunk* Decode(const std::filesystem::path& sound) {
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(SDL_RWFromFile(sound.c_str(), "rb"), SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr;
+}
+
 class MixerDevice final : public SoundDevice {
 public:
     MixerDevice() { Mix_AllocateChannels(Voices); }
@@ -35,7 +41,7 @@ public:
 
     void Play(const std::filesystem::path& sound, float volume) override {
         const auto [entry, isNew] = _chunks.try_emplace(sound);
-        if (isNew) entry->second = Checked(Mix_LoadWAV(sound.c_str()), sound);
+        if (isNew) entry->second = Checked(Decode(sound), sound);
 
         const int voice = Mix_GroupAvailable(-1);
         if (!entry->second || voice < 0) return;
