@@ -1,0 +1,66 @@
+#pragma once
+
+#include "client/core/Namespaces.h"
+#include "engine/base/Handle.h"
+#include "engine/tasks/Progress.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace client {
+
+class ProgressOperation;
+
+/// Keeps the loads that are under way, and presents the oldest.
+class ProgressAggregator : public Owner {
+public:
+    ProgressOperation CreateOperation(std::string description);
+
+    bool IsActive() const { return !_operations.empty(); }
+
+    /// As it was reported, even outside 0 to 1.
+    float Progress() const { return IsActive() ? _operations.front()->Progress : 1; }
+    std::string_view Description() const { return IsActive() ? _operations.front()->Description : std::string_view(); }
+
+    Event<> Changed;
+
+private:
+    friend class ProgressOperation;
+
+    struct Entry {
+        std::string Description;
+        float Progress = 0;
+    };
+
+    std::vector<std::shared_ptr<Entry>> _operations;
+};
+
+/// One load. It ends when it is disposed or dropped, so also when its task fails or is cancelled.
+class [[nodiscard]] ProgressOperation {
+public:
+    ProgressOperation(ProgressOperation&&) noexcept = default;
+    ~ProgressOperation() { Dispose(); }
+
+    void Report(float value) const { ProgressCallback (*this)(value); }
+    void Dispose();
+
+    /// For whatever reports into this operation; it may outlive the operation.
+    operator ProgressCallback() const;
+
+private:
+    friend class ProgressAggregator;
+
+    ProgressOperation(ProgressAggregator& aggregator, std::shared_ptr<ProgressAggregator::Entry> entry)
+        : _aggregator(aggregator), _entry(std::move(entry)) {}
+
+    Handle<ProgressAggregator> _aggregator;
+    std::shared_ptr<ProgressAggregator::Entry> _entry;
+};
+
+namespace ProgressExtensions {
+/// Folds a part of a load into the whole: a value reported to the result reaches the parent as `map(value)`.
+ProgressCallback CreateSubProgress(ProgressCallback parent, std::function<float(float)> map);
+} // namespace ProgressExtensions
+
+} // namespace client

@@ -1,0 +1,8 @@
+#include "client/core/network/INetworkManager.h"
+
+namespace client {
+
+INetworkManager::INetworkManager() = default;
+INetworkManager::~INetworkManager() = default;
+
+} // namespace client
