@@ -2,7 +2,7 @@
 
 namespace EVCommon {
 
-StringSet::StringSet(std::initializer_list<String> items) {
+StringSet::StringSet(const std::vector<String>& items) {
     for (const String& item : items) insert(item);
 }
 

@@ -16,7 +16,8 @@ public:
     using iterator = const_iterator;
 
     StringSet() = default;
-    StringSet(std::initializer_list<String> items);
+    StringSet(std::initializer_list<String> items) : StringSet(std::vector(items)) {}
+    explicit StringSet(const std::vector<String>& items);
 
     const_iterator begin() const { return _items.begin(); }
     const_iterator end() const { return _items.end(); }

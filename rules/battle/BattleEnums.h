@@ -4,6 +4,10 @@ namespace EVCommon {
 
 enum class GridSide { Player = 0, Enemy = 1 };
 
+constexpr GridSide Opposite(GridSide side) {
+    return side == GridSide::Player ? GridSide::Enemy : GridSide::Player;
+}
+
 /// Which grid a skill is aimed at, seen from its user.
 enum class GridSideRelative { Remote = 0, Local = 1 };
 
