@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -19,8 +23,8 @@ constexpr std::uint64_t MaxIdleFrames = 60 * 120;
 
 /// The atlases are padded for two halvings.
 constexpr int SmallestMipmap = 2;
-/// Leans towards the sharper of two mipmaps.
-constexpr float MipmapBias = -0.6f;
+/// One mipmap is sampled, leaning towards the sharper: blending two makes a frame far dearer without a graphics card.
+constexpr float MipmapBias = -0.3f;
 
 template <class Function>
 Function* GlFunction(const char* name) {
@@ -39,11 +43,18 @@ void AddMipmaps(SDL_Texture& texture) {
     setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipmap);
     generate(GL_TEXTURE_2D);
     if (takeError() == GL_NO_ERROR) {
-        setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MipmapBias);
         takeError();
     }
     SDL_GL_UnbindTexture(&texture);
+}
+
+/// The allocator would otherwise keep the tens of megabytes that decoding took.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::size_t BytesOf(const Texture& texture) {
@@ -65,7 +76,10 @@ void TextureCache::Prepare(const DrawList& frame) {
     for (const DrawList::Pass& pass : frame.Passes()) Note(pass.Target);
     for (const DrawList::Batch& batch : frame.Batches()) Note(batch.Page);
     MakeRoom(_entries.size() > countBefore);
+    UploadStale();
+}
 
+void TextureCache::UploadStale() {
     // Small images are kept until all are uploaded, as several may have been cut from one page.
     std::vector<std::shared_ptr<const Image>> kept;
     for (const Texture* texture : _stale) {
@@ -129,9 +143,13 @@ void TextureCache::Upload(const Texture& texture, std::shared_ptr<const Image> p
         SDL_UpdateTexture(entry.Copy.get(), nullptr, &pixels->At(0, 0),
                           pixels->Width() * static_cast<int>(sizeof(Pixel)));
 
+    if (texture.GetKind() != Texture::Kind::Stored) return;
+
     // The driver copies the texture to add mipmaps; a third copy at that moment would set the peak of memory.
     pixels.reset();
-    if (texture.GetKind() == Texture::Kind::Stored) AddMipmaps(*entry.Copy);
+    ReturnFreedMemory();
+    AddMipmaps(*entry.Copy);
+    ReturnFreedMemory();
 }
 
 } // namespace engine

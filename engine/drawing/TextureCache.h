@@ -36,6 +36,7 @@ private:
 
     void Note(const Texture* texture);
     void MakeRoom(bool hasNewcomers);
+    void UploadStale();
     void Upload(const Texture& texture, std::shared_ptr<const Image> pixels, Entry& entry);
 
     SDL_Renderer& _renderer;

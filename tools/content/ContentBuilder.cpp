@@ -27,6 +27,7 @@ constexpr std::string_view FormatVersion = "1";
 constexpr int MaxSharedPixels = 1024 * 1024;
 
 struct FolderSettings {
+    /// Empty for a texture to each drawing.
     std::string Atlas;
     float Scale = 1;
 };
@@ -102,7 +103,7 @@ private:
     }
 
     void Scan(const fs::path& folder, FolderSettings settings) {
-        if (settings.Atlas.empty()) settings.Atlas = folder.generic_string();
+        if (!folder.has_parent_path()) settings.Atlas = folder.generic_string();
         if (const fs::path file = folder / "_folder.json"; fs::exists(_sources / file)) {
             Try(file, [&] { ReadSettings(file, settings); });
         }

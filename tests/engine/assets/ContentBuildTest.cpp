@@ -35,8 +35,10 @@ TEST_F(ContentBuildTest, ASpriteKeepsItsSizePivotAndBorderWhateverItsScaleAndMar
 }
 
 TEST_F(ContentBuildTest, FoldersDecideWhatSharesAPage) {
-    for (const char* key : {"A/one", "A/deep/two", "B/three", "C/four", "A/_private"}) WriteSquare(key);
+    for (const char* key : {"A/one", "A/deep/two", "B/three", "C/four", "A/_private", "D/deep/six", "D/deep/seven"})
+        WriteSquare(key);
     Write("B/_folder.json", R"({"atlas": "A"})");
+    Write("D/_folder.json", R"({"atlas": ""})");
     WriteSvg("A/huge.svg", "viewBox='0 0 1100 1100'", "");
     Build();
 
@@ -45,6 +47,7 @@ TEST_F(ContentBuildTest, FoldersDecideWhatSharesAPage) {
     EXPECT_EQ(pageOf("A/one"), pageOf("B[three]"));
     EXPECT_NE(pageOf("A/one"), pageOf("C/four"));
     EXPECT_NE(pageOf("A/one"), pageOf("A/huge"));
+    EXPECT_NE(pageOf("D/deep/six"), pageOf("D/deep/seven"));
     EXPECT_EQ(assets.Find<Sprite>("A/_private"), nullptr);
 }
 
