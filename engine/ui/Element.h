@@ -168,7 +168,8 @@ std::string ObjectNameOf(const std::type_info& type);
 
 /// An object with a component `T` and the look that `describe(T&)` gives it, which binds the component's handles.
 template <class T, class Describe>
-Element Embed(Slot<T> slot, Describe describe) {
+    requires(!std::same_as<Describe, Element (*)(T&)>)
+Element Embed(std::type_identity_t<Slot<T>> slot, Describe describe) {
     return Element().Named(ObjectNameOf(typeid(T))).template With<Object>([slot, describe](Object& object) {
         T& component = object.Add<T>();
         slot.Put(component);
@@ -176,9 +177,10 @@ Element Embed(Slot<T> slot, Describe describe) {
     });
 }
 
+/// With a plain function, `T` need not be named.
 template <class T>
 Element Embed(std::type_identity_t<Slot<T>> slot, Element (*describe)(T&)) {
-    return Embed<T, Element (*)(T&)>(std::move(slot), describe);
+    return Embed<T>(std::move(slot), std::function(describe));
 }
 
 /// The same as a template for a binding, a pool or a list: `TemplateOf(GuildCreateTemplate)`.
@@ -186,7 +188,7 @@ template <class T, class Describe>
 Template<T> TemplateOf(Describe describe) {
     return [describe](Object& parent) -> T& {
         Handle<T> made;
-        Embed<T, Describe>(made, describe).Build(parent);
+        Embed<T>(made, describe).Build(parent);
         return *made;
     };
 }

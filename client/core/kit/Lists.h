@@ -1,0 +1,43 @@
+#pragma once
+
+#include "client/core/kit/Texts.h"
+#include "engine/ui/lists/ListAdapter.h"
+#include "engine/ui/lists/ScrollList.h"
+#include "engine/ui/lists/ScrollView.h"
+
+#include <optional>
+
+namespace client::kit {
+
+struct ListOptions {
+    /// The rows of a horizontal list need a `Width`.
+    ui::Axis Direction = ui::Vertical;
+
+    /// How many rows stand side by side.
+    int Lanes = 1;
+
+    /// Shown while the list is empty.
+    std::optional<Words> WhenEmpty;
+
+    /// Without a panel behind it, as on a board.
+    bool IsBare = false;
+};
+
+/// The look of a list whose component is on the same object.
+ui::Element ListLook(ui::RecyclingList& list, const ListOptions& options);
+
+/// A `ui::ScrollList` or an adapter on a panel. It asks for no room: give it `Flex()` or a `Height`.
+///
+///     kit::List(screen.ScrollView, ui::TemplateOf(ArmyUnitTemplate), {.Lanes = 2}).Flex()
+template <class ListType, class Row>
+ui::Element List(Handle<ListType>& list, Template<Row> row, ListOptions options = {}) {
+    return ui::Embed<ListType>(list, [row = std::move(row), options = std::move(options)](ListType& made) {
+        made.RowTemplate = row;
+        return ListLook(made, options);
+    });
+}
+
+/// Content that scrolls where there is too little room for it.
+ui::Element Scrolling(ui::Element content, ui::Axis direction = ui::Vertical);
+
+} // namespace client::kit
