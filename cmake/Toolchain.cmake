@@ -5,6 +5,7 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSI
 endif()
 
 option(QUORVEL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(QUORVEL_FUZZ "Build the fuzzers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

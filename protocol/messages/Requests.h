@@ -193,6 +193,15 @@ struct ChatRequest {
     String Message;
 };
 
+// The server alone drives quests. These two hold their keys but have no layout, so they are no `IRequest`.
+struct QuestAcquireRequest {
+    String QuestId;
+};
+
+struct QuestCompleteRequest {
+    String QuestId;
+};
+
 /// Any message from client to server; none is answered as such. Use `std::visit` and `std::get_if` on it.
 struct IRequest
     : std::variant<PingRequest, LandRequest, CreateConstructionRequest, DestroyConstructionRequest,

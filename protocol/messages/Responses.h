@@ -45,6 +45,14 @@ struct PingResponse {
 struct EncounterEnterResponse {
     EncounterWaves EnemyWaves;
     Ref<EVCommon::EncounterState> EncounterState;
+
+    // These three never travel and are obsolete: the battle is in `EncounterState`.
+    int Seed = 0;
+    Guid Id() const { return EncounterState->Id; }
+    String Type() const {
+        const auto& snapshot = EncounterState->CombatStateSnapshot;
+        return snapshot ? snapshot->PrototypeName : String();
+    }
 };
 
 struct EncounterCommandResponse {
