@@ -2,6 +2,14 @@
 function(quorvel_sources result folder)
     cmake_path(ABSOLUTE_PATH folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+
+    # A subfolder with a CMakeLists.txt of its own makes its own targets.
+    file(GLOB lists ${folder}/*/CMakeLists.txt)
+    foreach(list ${lists})
+        cmake_path(GET list PARENT_PATH subfolder)
+        file(GLOB_RECURSE foreign ${subfolder}/*.cpp)
+        list(REMOVE_ITEM sources ${foreign} "")
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -108,9 +108,11 @@ protected:
     /// Lets a server on this thread do its work. False when it had none.
     virtual bool PollPeer() { return false; }
 
+    /// Lets client and server talk until neither has more to say.
+    void SettleNetwork();
+
 private:
     void Frame(std::chrono::nanoseconds length);
-    void SettleNetwork();
 
     std::vector<std::string> _problems;
     engine::Subscriptions _watches;
