@@ -11,9 +11,10 @@ using kit::UiText;
 
 namespace {
 
+/// Takes a handle, so as not to be cancelled with the manager: the end of the scene answers no.
 template <class Dialog, class Load>
-Task<bool> Ask(UIManagerBase& uiManager, Load load) {
-    const ModalHandle<Dialog> handle = uiManager.CreateModal<Dialog>();
+Task<bool> Ask(Handle<UIManagerBase> uiManager, Load load) {
+    const ModalHandle<Dialog> handle = uiManager->CreateModal<Dialog>();
     const Finally dispose([&handle] { handle.Dispose(); });
 
     load(*handle.Panel);

@@ -35,6 +35,10 @@ protected:
     virtual void OnDespawned(const TKey&, TValue&) {}
     virtual void OnSpawned(const TKey&, TValue&) {}
 
+    // The pool itself calls neither.
+    virtual void OnCreated(const TKey&, TValue&) {}
+    virtual void OnDestroyed(const TKey&, TValue&) {}
+
     std::unique_ptr<Pool<TValue>> CreatePool(const TKey& source) const {
         constexpr int InitialSize = 1;
         const auto copy = [source](Object& parent) -> TValue& {

@@ -18,8 +18,9 @@ constexpr float ShrinkStep = 0.95f;
 /// The narrowest, in ems, that a text lets its neighbours press it.
 constexpr float LeastWidth = 3;
 
+/// By the brightest channel, so that coloured text still stands out from its dark outline.
 Color Greyed(Color color) {
-    const float light = 0.3f * color.R + 0.59f * color.G + 0.11f * color.B;
+    const float light = std::max({color.R, color.G, color.B});
     return {light, light, light, color.A};
 }
 

@@ -78,13 +78,18 @@ void RecyclingList::OnEnable() {
 
 void RecyclingList::Rebuild() {
     GetBox().LayOutNow();
-    for (int round = 0; round < MaxPlacingRounds && IsActiveAndEnabled(); ++round) {
+
+    bool isSettled = false;
+    for (int round = 0; !isSettled && round < MaxPlacingRounds && IsActiveAndEnabled(); ++round) {
         if (_jumpTarget) MoveTo(PositionOf(*_jumpTarget));
         KeepInRange();
-        if (PlaceRows()) break;
+        isSettled = PlaceRows();
     }
-    _jumpTarget.reset();
-    _isStale = false;
+    if (isSettled) _jumpTarget.reset();
+
+    // Filling one row may have made the screen reset the list.
+    _isStale =
+        !isSettled || std::ranges::any_of(_rows, [](const Row& row) { return row.Index != Spare && !row.IsFilled; });
     ShowThumb();
 }
 
