@@ -1,0 +1,12 @@
+#include "app/installers/Installers.h"
+#include "client/core/camera/SceneCamera.h"
+
+namespace app {
+
+using namespace client;
+
+void MapSceneInstaller(engine::Scene& scene) {
+    InstallSceneCamera(scene);
+}
+
+} // namespace app
