@@ -22,11 +22,11 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 } // namespace
 
 boost::json::value ParseJson(std::string_view text) {
-    constexpr std::string_view ByteOrderMark = "\uFEFF";
+    static constexpr std::string_view ByteOrderMark = "\uFEFF";
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
 
-    constexpr auto Settings = EVCommon::Settings::JsonSerializerSettings();
+    static constexpr auto Settings = EVCommon::Settings::JsonSerializerSettings();
     boost::json::parse_options options;
     options.max_depth = Settings.MaxDepth;
     options.allow_comments = Settings.AllowComments;
@@ -108,9 +108,9 @@ int JsonNode::Enumerator(std::span<const char* const> names) const {
         found = std::ranges::find_if(names, [&](const char* name) { return EqualsIgnoringCase(name, text); });
     if (found != names.end()) return static_cast<int>(found - names.begin());
 
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end) Fail('"' + std::string(text) + "\" is neither a known name nor a number.");
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || stop != text.data() + text.size())
+        Fail('"' + std::string(text) + "\" is neither a known name nor a number.");
     return number;
 }
 

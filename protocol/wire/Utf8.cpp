@@ -19,7 +19,7 @@ std::size_t CharacterLength(ByteView bytes) {
         codePoint = codePoint << 6 | (byte & 0x3F);
     }
 
-    constexpr std::array<char32_t, 3> Smallest{0x80, 0x800, 0x10000};
+    static constexpr std::array<char32_t, 3> Smallest{0x80, 0x800, 0x10000};
     const bool isSurrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
     return codePoint >= Smallest[length - 2] && codePoint <= 0x10FFFF && !isSurrogate ? length : 0;
 }

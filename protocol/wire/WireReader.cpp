@@ -12,8 +12,8 @@ namespace protocol {
 namespace {
 
 std::string NameOf(WireReader::Kind kind) {
-    constexpr std::array Names{"nil",          "a boolean", "an integer", "a float",     "a string",
-                               "a byte array", "an array",  "a map",      "an extension"};
+    static constexpr std::array Names{"nil",          "a boolean", "an integer", "a float",     "a string",
+                                      "a byte array", "an array",  "a map",      "an extension"};
     return Names[static_cast<std::size_t>(kind)];
 }
 

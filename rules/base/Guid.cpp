@@ -51,7 +51,7 @@ Guid Guid::Parse(std::string_view text) {
 }
 
 std::string Guid::ToString() const {
-    constexpr std::string_view Digits = "0123456789abcdef";
+    static constexpr std::string_view Digits = "0123456789abcdef";
     std::string text;
     for (std::size_t i = 0; i < Bytes.size(); ++i) {
         if (StartsGroup(i)) text += '-';

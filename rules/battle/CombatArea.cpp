@@ -67,6 +67,7 @@ bool CombatArea::CanCollapseFirstRow() const {
 
 CombatAreaSnapshot CombatArea::ToSnapshot() const {
     std::vector<Ref<CombatUnitSnapshot>> units;
+    units.reserve(_units.size());
     for (const auto& unit : _units) units.push_back(MakeRef<CombatUnitSnapshot>(unit->ToSnapshot()));
     return {std::move(units), _currentWave};
 }

@@ -47,8 +47,11 @@ Ref<UnitSkill> CombatUnit::GetSkill(int skillId) const {
 
 CombatUnitSnapshot CombatUnit::ToSnapshot() const {
     std::vector<Ref<UnitEffectSnapshot>> effects;
+    effects.reserve(Effects.size());
     for (const UnitEffect& effect : Effects) effects.push_back(MakeRef<UnitEffectSnapshot>(effect.ToSnapshot()));
+
     std::vector<Ref<UnitSkillSnapshot>> skills;
+    skills.reserve(Skills.size());
     for (const auto& skill : Skills) skills.push_back(MakeRef<UnitSkillSnapshot>(skill->ToSnapshot()));
 
     return {Id,       PrototypeName,      Position(),       Rank, Side, HP, Exp, IsDead,

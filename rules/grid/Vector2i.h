@@ -14,7 +14,7 @@ struct Vector2i {
     int x = 0;
     int y = 0;
 
-    static const Vector2i zero, one, up, down, left, right;
+    static const Vector2i zero, one, up, down, left, right; // NOLINT(readability-identifier-naming)
 
     float sqrMagnitude() const;
     float magnitude() const;

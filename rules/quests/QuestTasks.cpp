@@ -30,7 +30,7 @@ bool ConstructionUpgradedQuestTask::Equals(const AbstractQuestTask& other) const
 }
 
 int ConstructionUpgradedQuestTask::GetHashCode() const {
-    constexpr int Mixer = 397;
+    static constexpr int Mixer = 397;
     return WrapMultiply(HashOf(ConstructionId), Mixer) ^ Level;
 }
 

@@ -7,7 +7,7 @@
 namespace recordings {
 
 inline std::string ToHex(protocol::ByteView bytes) {
-    constexpr std::string_view Digits = "0123456789abcdef";
+    static constexpr std::string_view Digits = "0123456789abcdef";
     std::string hex;
     for (const std::uint8_t byte : bytes) hex.append({Digits[byte / 16], Digits[byte % 16]});
     return hex;
