@@ -1,6 +1,8 @@
 #include "engine/sound/Sound.h"
 
+#include "engine/data/Files.h"
 #include "tests/engine/WorldTest.h"
+#include "tests/support/Harness.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace engine {
@@ -87,6 +89,25 @@ TEST_F(SoundTest, TheMixerNamesAFileThatItCannotDecode) {
     real.Update();
 
     EXPECT_THAT(trace, ElementsAre(testing::HasSubstr("a.ogg"), testing::HasSubstr("c.ogg")));
+}
+
+TEST_F(SoundTest, EverySoundOfTheGameDecodes) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto watch = log::LineWritten().Subscribe([&](auto, std::string_view line) { trace.emplace_back(line); });
+    const auto device = SoundDevice::Open();
+    const auto banks = ListFiles(support::Harness::ContentFolder() / "Audio", ".bank.json");
+    ASSERT_TRUE(device && !banks.empty());
+
+    for (const auto& bank : banks) {
+        for (const auto& [name, event] : ReadSoundBank(bank)) {
+            for (const auto& file : event.Sounds) device->Play(file, 1);
+            for (const auto& [state, file] : event.Music) {
+                device->ChangeMusic(file, 0);
+                device->Update();
+            }
+        }
+    }
+    EXPECT_THAT(trace, testing::IsEmpty());
 }
 
 } // namespace
