@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ public:
 
     /// A point of the screen at which a finger meets the object, or something below it in the tree.
     engine::Vec2 PointOn(const engine::Object& object) const;
+    /// The same, or nothing. It tries a grid of points with `reach` of them to each side of the middle.
+    std::optional<engine::Vec2> FindPointOn(const engine::Object& object, int reach = 5) const;
     engine::Vec2 ScreenPointOf(engine::Vec2 worldPoint) const;
 
     /// Draws the frame to `<name>.png` in the pictures folder.

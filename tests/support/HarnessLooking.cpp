@@ -59,16 +59,14 @@ std::vector<Rect> AreasOf(const Object& object) {
 }
 
 /// Points spread over the area, the nearest to its middle first.
-std::vector<Vec2> SamplePoints(const Rect& area) {
-    constexpr int Reach = 5;
-
+std::vector<Vec2> SamplePoints(const Rect& area, int reach) {
     std::vector<Vec2> offsets;
-    for (int x = -Reach; x <= Reach; ++x) {
-        for (int y = -Reach; y <= Reach; ++y) offsets.emplace_back(x, y);
+    for (int x = -reach; x <= reach; ++x) {
+        for (int y = -reach; y <= reach; ++y) offsets.emplace_back(x, y);
     }
     std::ranges::sort(offsets, {}, [](Vec2 offset) { return glm::length(offset); });
 
-    for (Vec2& offset : offsets) offset = area.Center() + offset * area.Size() / float{2 * Reach + 1};
+    for (Vec2& offset : offsets) offset = area.Center() + offset * area.Size() / static_cast<float>(2 * reach + 1);
     return offsets;
 }
 
@@ -108,22 +106,27 @@ std::vector<std::string> Harness::ShownTexts() const {
     return texts;
 }
 
-Vec2 Harness::PointOn(const Object& object) const {
-    ui::UiSystem::Current().LayOut();
-
+std::optional<Vec2> Harness::FindPointOn(const Object& object, int reach) const {
     const Rect screen{{0, 0}, Graphics::Current().ScreenSize()};
-    std::string obstacle = "it is off the screen or takes no taps";
-
     for (const Rect& area : AreasOf(object)) {
         if (!area.Overlaps(screen)) continue;
 
-        for (const Vec2 point : SamplePoints(area.Intersection(screen))) {
+        for (const Vec2 point : SamplePoints(area.Intersection(screen), reach)) {
             const Object* hit = EventSystem::Current().Pick(point).Target.Get();
             if (hit && hit->IsWithin(object)) return point;
-            if (hit) obstacle = "a tap there meets " + hit->Path();
         }
     }
-    throw std::runtime_error(fmt::format("{} cannot be reached: {}", object.Path(), obstacle));
+    return std::nullopt;
+}
+
+Vec2 Harness::PointOn(const Object& object) const {
+    if (const auto point = FindPointOn(object)) return *point;
+
+    const std::vector<Rect> areas = AreasOf(object);
+    const Object* cover = areas.empty() ? nullptr : EventSystem::Current().Pick(areas.front().Center()).Target.Get();
+    throw std::runtime_error(
+        fmt::format("{} cannot be reached: {}", object.Path(),
+                    cover ? "a tap there meets " + cover->Path() : "it is off the screen or takes no taps"));
 }
 
 Vec2 Harness::ScreenPointOf(Vec2 worldPoint) const {
