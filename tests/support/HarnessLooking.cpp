@@ -107,6 +107,8 @@ std::vector<std::string> Harness::ShownTexts() const {
 }
 
 std::optional<Vec2> Harness::FindPointOn(const Object& object, int reach) const {
+    ui::UiSystem::Current().LayOut();
+
     const Rect screen{{0, 0}, Graphics::Current().ScreenSize()};
     for (const Rect& area : AreasOf(object)) {
         if (!area.Overlaps(screen)) continue;
