@@ -7,6 +7,7 @@ using namespace client;
 
 void LandSceneInstaller(engine::Scene& scene) {
     InstallSceneCamera(scene);
+    BaseUIInstaller(scene);
 }
 
 } // namespace app

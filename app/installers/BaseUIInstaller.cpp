@@ -1,0 +1,48 @@
+#include "app/installers/Installers.h"
+#include "client/core/floating/DelayTracker.h"
+#include "client/core/floating/FloatingText.h"
+#include "client/core/floating/FloatingTextDirector.h"
+#include "client/core/modal/Questions.h"
+#include "engine/drawing/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Element.h"
+
+namespace app {
+
+using namespace client;
+
+namespace {
+
+/// The floating texts of a scene are few at a time; the pool grows when more are wanted.
+constexpr int FloatingTextPoolSize = 1;
+
+} // namespace
+
+BaseUICanvases BaseUIInstaller(Scene& scene) {
+    Container& container = scene.GetContainer();
+    Camera& camera = container.Resolve<Camera>();
+
+    BaseUICanvases canvases{
+        .ScreenCanvas = scene.CreateObject("ScreenCanvas"),
+        .WorldCanvas = scene.CreateObject("WorldCanvas"),
+        .FloatingBubblesParent = scene.CreateObject("FloatingBubbles"),
+        .FloatingTextParent = scene.CreateObject("FloatingTexts"),
+    };
+    canvases.ScreenCanvas.Add<ui::ScreenCanvas>();
+    canvases.WorldCanvas.Add<ui::WorldCanvas>(camera);
+    canvases.FloatingBubblesParent.Add<ui::WorldCanvas>(camera);
+    canvases.FloatingTextParent.Add<ui::WorldCanvas>(camera);
+
+    container.BindMade<FloatingText::Factory>([&parent = canvases.FloatingTextParent](Container&) {
+        return std::make_unique<FloatingText::Factory>(ui::TemplateOf(FloatingTextTemplate), parent,
+                                                       FloatingTextPoolSize);
+    });
+    container.Bind<FloatingTextDirector, DelayTracker&, FloatingText::Factory&>().PerRequest();
+    container.Bind<DelayTracker>().PerRequest();
+
+    BindQuestionDialogs(container, canvases.ScreenCanvas);
+    return canvases;
+}
+
+} // namespace app
