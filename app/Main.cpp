@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
 #include "engine/drawing/Window.h"
+#include "engine/net/Url.h"
 #include "engine/platform/FrameLoop.h"
 
 #include <CLI/CLI.hpp>
@@ -39,6 +40,19 @@ void ReadSize(const std::string& text, WindowOptions& window) {
     throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", Smallest, Largest));
 }
 
+/// Checked while reading the command line, so that a wrong address is told before the sound and the window open.
+CLI::Validator AddressOf(bool isWebSocket, const char* schemes) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            try {
+                if (Url(text).IsWebSocket() == isWebSocket) return {};
+            } catch (const std::invalid_argument&) {
+            }
+            return fmt::format("{} is not an address with {}", text, schemes);
+        },
+        "URL");
+}
+
 void Describe(CLI::App& commandLine, Options& options) {
     static const std::map<std::string, log::Level> levels{{"debug", log::Level::Debug},
                                                           {"info", log::Level::Info},
@@ -50,8 +64,10 @@ void Describe(CLI::App& commandLine, Options& options) {
     };
 
     commandLine.add_option("--game-server", options.Overrides.GameServer, "The game server, ws:// or wss://")
+        ->check(AddressOf(true, "ws:// or wss://"))
         ->type_name("URL");
     commandLine.add_option("--auth-server", options.Overrides.AuthServer, "The sign-in server, http:// or https://")
+        ->check(AddressOf(false, "http:// or https://"))
         ->type_name("URL");
     commandLine.add_flag("--cheats", options.Overrides.EnableCheats, "Show the developers' cheats");
     commandLine

@@ -11,11 +11,12 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 
-/// Runs the real program, with no way to open a window. Returns its exit status and all that it printed.
+/// Runs the real program, with no way to open a window or to play a sound, which it would report. Returns its exit
+/// status and all that it printed.
 std::pair<int, std::string> RunProgram(std::string_view arguments) {
     const TemporaryFolder data;
     const auto program = support::Harness::ContentFolder().parent_path() / "bin/quorvel";
-    const auto command = fmt::format("SDL_VIDEODRIVER=none SDL_AUDIODRIVER=dummy '{}' --data '{}' {} 2>&1",
+    const auto command = fmt::format("SDL_VIDEODRIVER=none SDL_AUDIODRIVER=none '{}' --data '{}' {} 2>&1",
                                      program.string(), data.Path().string(), arguments);
 
     FILE* pipe = popen(command.c_str(), "r");
