@@ -18,7 +18,12 @@ QuestManager::QuestManager(INetworkManager& networkManager, const IConfigProvide
 }
 
 void QuestManager::Load(const Ref<Player>& player) {
-    _quests = player->Quests ? Ref<List<QuestStatus>>(player, &player->Quests) : NoQuests();
+    if (player->Quests) {
+        _quests = Ref<List<QuestStatus>>(player, &player->Quests);
+    } else {
+        // Emptied where it is, so that whoever holds the list sees it empty too.
+        _quests->OrCreate().clear();
+    }
     QuestsChanged.Raise();
 }
 

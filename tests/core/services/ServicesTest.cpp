@@ -90,9 +90,14 @@ TEST_F(QuestManagerTest, AMapGetsTheEncountersOfItsUnfinishedTasks) {
     AddEncounterTask("Home", "elsewhere", 1);
     AddEncounterTask("home", "untouched", 1);
 
-    quests.Load(MakeRef<Player>({.Quests = std::nullopt}));
+    Push(QuestAcquireResponse{0, {.QuestId = "earlier"}});
+    const auto withoutQuests = MakeRef<Player>({.Quests = std::nullopt});
+    quests.Load(withoutQuests);
+    EXPECT_TRUE(player->Quests->empty());
+
     Push(QuestAcquireResponse{0, {.QuestId = "known", .TaskValue = {{1, 2}, {2, 1}}}});
     Push(QuestAcquireResponse{0, {.QuestId = "unknown"}});
+    EXPECT_FALSE(withoutQuests->Quests);
 
     EXPECT_THAT(quests.GetQuestEncountersForMap("home"),
                 ElementsAre(Field(&LandEncounterItem::type, StrEq("begun")),
