@@ -193,5 +193,47 @@ TEST_F(AssetsTest, AnInstanceGoesWithItsHandleAndIsNotMadeForAParentThatHasGone)
     EXPECT_THAT(parent.Children(), IsEmpty());
 }
 
+/// Waits for a picture, and on its arrival does what it was given: away with its own object, or with its scene.
+class LeavesOnArrival final : public Component {
+public:
+    using Leave = std::function<void(Object&)>;
+    LeavesOnArrival(Leave leave, std::vector<std::string>& trace) : _leave(std::move(leave)), _trace(trace) {}
+
+protected:
+    void OnStart() override { AwaitPicture().Forget(); }
+
+private:
+    Task<> AwaitPicture() {
+        _picture = catalogue::Load<Sprite>("Maps/plain");
+        co_await _picture;
+        _trace.push_back(GetObject().Name);
+        _leave(GetObject());
+    }
+
+    Leave _leave;
+    std::vector<std::string>& _trace;
+    AssetHandle<Sprite> _picture;
+};
+
+TEST_F(AssetsTest, WhatAwaitsALoadMayDoAwayWithItselfOrItsWholeSceneOnArrival) {
+    Build();
+    const LeavesOnArrival::Leave itself = [](Object& object) { object.DestroyImmediately(); };
+    const LeavesOnArrival::Leave scene = [](Object& object) { object.GetScene().Root().DestroyImmediately(); };
+    world.RegisterScene("Level", [&](Scene& level) {
+        level.CreateObject("gone before").Add<LeavesOnArrival>(itself, trace);
+        level.CreateObject("itself").Add<LeavesOnArrival>(itself, trace);
+        level.CreateObject("scene").Add<LeavesOnArrival>(scene, trace);
+        level.CreateObject("too late").Add<LeavesOnArrival>(itself, trace);
+    });
+    const auto loading = world.LoadScene("Level");
+    Step();
+    const Handle<Scene> level = loading.Result();
+    level->Root().Find("gone before")->DestroyImmediately();
+
+    Step();
+    Step();
+    EXPECT_THAT(trace, ElementsAre("itself", "scene"));
+}
+
 } // namespace
 } // namespace engine
