@@ -50,7 +50,7 @@ CLI::Validator AddressOf(bool isWebSocket, const char* schemes) {
             }
             return fmt::format("{} is not an address with {}", text, schemes);
         },
-        "URL");
+        "");
 }
 
 void Describe(CLI::App& commandLine, Options& options) {
