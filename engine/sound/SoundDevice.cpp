@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <map>
 #include <utility>
@@ -86,9 +87,21 @@ private:
     float _musicVolume = 1;
 };
 
+void IgnoreAlsaComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                         const char* /*format*/, ...) {}
+
+/// Without a sound card, Linux's sound library prints half a page of its own before SDL names the failure in the one
+/// line below, which says enough.
+void QuietenAlsa() {
+    using SetHandler = int (*)(decltype(&IgnoreAlsaComplaint));
+    if (auto* setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        setHandler(&IgnoreAlsaComplaint);
+}
+
 } // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
+    QuietenAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0) {
         return std::make_unique<MixerDevice>();
