@@ -3,6 +3,7 @@
 #include "client/core/floating/FloatingText.h"
 #include "client/core/floating/FloatingTextDirector.h"
 #include "client/core/modal/Questions.h"
+#include "client/screens/PlayerScreensInstaller.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +43,7 @@ BaseUICanvases BaseUIInstaller(Scene& scene) {
     container.Bind<DelayTracker>().PerRequest();
 
     BindQuestionDialogs(container, canvases.ScreenCanvas);
+    BindPlayerScreens(container, canvases.ScreenCanvas);
     return canvases;
 }
 
