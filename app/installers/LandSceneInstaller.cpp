@@ -1,6 +1,7 @@
 #include "app/installers/Installers.h"
 #include "client/core/camera/SceneCamera.h"
 #include "client/core/state/GameController.h"
+#include "client/land/aspects/UpgradingBar.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/hud/LandInterfaceTemplate.h"
@@ -33,10 +34,11 @@ void LandSceneInstaller(Scene& scene) {
                                                     context.Resolve<SelectionTracker>());
     });
     container.BindMade<Construction::Factory>([&driver, &constructions](Container& context) {
-        return std::make_unique<Construction::Factory>(context.Resolve<GameController>().ConfigProvider(), driver,
-                                                       constructions);
+        return std::make_unique<Construction::Factory>(context.Resolve<GameController>(),
+                                                       context.Resolve<INetworkManager>(), driver, constructions);
     });
     container.BindPool<LandCell>(&LandCell::Make, landCells);
+    container.BindPool<UpgradingBar>(ui::TemplateOf(UpgradingBarTemplate), canvases.WorldCanvas, 2);
 
     Object& uiObject = scene.CreateObject("UIManager");
     auto& uiManager = uiObject.Add<UIManager>();

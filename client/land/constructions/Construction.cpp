@@ -2,7 +2,10 @@
 
 #include "client/core/assets/ResourceManager.h"
 #include "client/core/camera/CameraController.h"
+#include "client/core/state/GameController.h"
 #include "client/core/text/LocalizationConst.h"
+#include "client/land/aspects/Upgradable.h"
+#include "client/land/bubbles/IFloatingBubbleProvider.h"
 #include "client/land/grid/LandGrid.h"
 #include "client/land/level/LandLevelManager.h"
 #include "client/land/objects/CompositeConstructionStateProvider.h"
@@ -59,7 +62,25 @@ Ref<const ConstructionUpgradeData> Construction::NextLevelUpgradeData() const {
 }
 
 bool Construction::IsActive() const {
-    return true;
+    return !Upgradable || !Upgradable->Config() || !Upgradable->Config()->IsUpgrading();
+}
+
+IFloatingBubbleProvider* Construction::FloatingBubbleProvider() const {
+    return _bubbleProvider.get();
+}
+
+bool Construction::TryHandleBubbleClick() {
+    return _bubbleProvider && _bubbleProvider->TryHandleClick();
+}
+
+void Construction::OnEnable() {
+    BaseStatefulConstruction::OnEnable();
+    if (Upgradable) Upgradable->OnEnable();
+}
+
+void Construction::OnDisable() {
+    if (Upgradable) Upgradable->OnDisable();
+    BaseStatefulConstruction::OnDisable();
 }
 
 void Construction::ApplyMove() {
@@ -70,6 +91,12 @@ void Construction::ApplyMove() {
 void Construction::CancelMove() {
     SetGridPosition(RealGridPosition);
     SetFlipX(RealFlipX);
+}
+
+void Construction::AddAspect(IFloatingBubbleProvider& bubble, IConstructionStateProvider& state) {
+    if (!_bubbleProvider) _bubbleProvider = std::make_unique<CompositeFloatingBubbleProvider>();
+    _bubbleProvider->AddProvider(bubble);
+    _stateProvider->AddProvider(state);
 }
 
 void Construction::SetObjectLayer(std::string_view layer) {
@@ -87,6 +114,7 @@ void Construction::OnMoveModeEnd() {
 void Construction::ApplyChanges(const LandCompositionItem& item) {
     SetGridPosition(item.pos);
     Level = item.level;
+    if (Upgradable && item.upgradeConfig) Upgradable->SetConfig(item.upgradeConfig);
     ConstructionChanged.Raise(*this);
 }
 
@@ -157,14 +185,16 @@ void Construction::OnEndDrag(PointerEventData& event) {
 void Construction::OnDestroy() {
     if (_landLevelManager && _landLevelManager->Selection) _landLevelManager->Selection->Deselect(this);
     if (_stateProvider) _stateProvider->Dispose();
+    if (Upgradable) Upgradable->OnDisable();
 }
 
-Construction::Factory::Factory(const IConfigProvider& configProvider, LandLevelManager& landLevelManager,
-                               Object& parent)
-    : _configProvider(configProvider), _landLevelManager(landLevelManager), _parent(parent) {}
+Construction::Factory::Factory(GameController& gameController, INetworkManager& networkManager,
+                               LandLevelManager& landLevelManager, Object& parent)
+    : _gameController(gameController), _networkManager(networkManager), _landLevelManager(landLevelManager),
+      _parent(parent) {}
 
 Construction* Construction::Factory::Create(const LandCompositionItem& item, bool isVirtual) {
-    const auto prototype = _configProvider.ConstructionPrototypes().Get(item.type);
+    const auto prototype = _gameController.ConfigProvider().ConstructionPrototypes().Get(item.type);
     if (!prototype || !_parent) return nullptr;
 
     Object& object = _parent->CreateChild(item.type);
@@ -198,6 +228,15 @@ Construction* Construction::Factory::Create(const LandCompositionItem& item, boo
     construction.SetGridPosition(item.pos);
     construction.RealGridPosition = item.pos;
     construction.RealFlipX = item.flipX;
+
+    if (!isVirtual) {
+        if (item.upgradeConfig || prototype->HasUpgrades()) {
+            construction.Upgradable =
+                std::make_unique<client::Upgradable>(_gameController, _networkManager, construction);
+            construction.Upgradable->SetConfig(item.upgradeConfig ? item.upgradeConfig : MakeRef<UpgradeConfig>());
+            construction.AddAspect(*construction.Upgradable, *construction.Upgradable);
+        }
+    }
 
     object.SetActive(true);
     return &construction;

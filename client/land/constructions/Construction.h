@@ -18,7 +18,12 @@ struct LandCompositionItem;
 namespace client {
 
 class CompositeConstructionStateProvider;
+class CompositeFloatingBubbleProvider;
+class GameController;
+class IFloatingBubbleProvider;
+class INetworkManager;
 class LandLevelManager;
+class Upgradable;
 
 /// A building on the land: one that the server knows, or the build menu's preview of one.
 class Construction final : public BaseStatefulConstruction,
@@ -47,6 +52,11 @@ public:
     /// Empty for a preview.
     Guid Id;
     Ref<const ConstructionPrototype> Prototype;
+
+    /// Null unless it has more than one level or a timer.
+    std::unique_ptr<client::Upgradable> Upgradable;
+    /// The first bubble of its aspects; null without aspects.
+    IFloatingBubbleProvider* FloatingBubbleProvider() const;
 
     Event<Construction&> ConstructionChanged;
     Event<> DoubleClick;
@@ -87,16 +97,21 @@ public:
     void OnEndDrag(PointerEventData& event) override;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+    bool TryHandleBubbleClick() override;
 
 private:
     friend class Factory;
 
     void SetObjectLayer(std::string_view layer);
+    void AddAspect(IFloatingBubbleProvider& bubble, IConstructionStateProvider& state);
     bool IsMovedByDrag() const;
 
     Handle<LandLevelManager> _landLevelManager;
     std::unique_ptr<CompositeConstructionStateProvider> _stateProvider;
+    std::unique_ptr<CompositeFloatingBubbleProvider> _bubbleProvider;
     Vec2 _dragOffset{0};
     bool _isFlipX = false;
     double _lastTimeClicked = -1;
@@ -105,13 +120,15 @@ private:
 /// Makes the constructions of a land under their parent.
 class Construction::Factory {
 public:
-    Factory(const IConfigProvider& configProvider, LandLevelManager& landLevelManager, Object& parent);
+    Factory(GameController& gameController, INetworkManager& networkManager, LandLevelManager& landLevelManager,
+            Object& parent);
 
     /// Null when the type has no prototype.
     Construction* Create(const LandCompositionItem& item, bool isVirtual);
 
 private:
-    const IConfigProvider& _configProvider;
+    GameController& _gameController;
+    INetworkManager& _networkManager;
     Handle<LandLevelManager> _landLevelManager;
     Handle<Object> _parent;
 };

@@ -6,6 +6,8 @@
 #include "client/core/modal/Questions.h"
 #include "client/core/scene/Layers.h"
 #include "client/core/state/GameController.h"
+#include "client/land/aspects/Upgradable.h"
+#include "client/land/bubbles/FloatingBubbleView.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/hud/LandInterfacePanel.h"
 #include "client/land/level/LandLevelManager.h"
@@ -20,7 +22,10 @@ namespace client {
 
 void UIManager::Initialize(GameController& gameController, Camera& camera, Renderer2DRaycaster& raycaster,
                            LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
-                           FloatingTextDirector& floatingTextDirector) {
+                           FloatingTextDirector& floatingTextDirector, FloatingBubbleDirector& floatingBubbleDirector,
+                           UpgradingBar::Pool& upgradingBarPool) {
+    _floatingBubbleDirector = &floatingBubbleDirector;
+    _upgradingBarPool = &upgradingBarPool;
     _gameController = &gameController;
     _camera = camera;
     _raycaster = raycaster;
@@ -35,6 +40,42 @@ void UIManager::OnCreate() {
     Listen(_gameController->LandCompositionItemResourcesCollected,
            &UIManager::GameControllerOnLandCompositionItemResourcesCollected);
     Listen(_selectionTracker->SelectionChanged, &UIManager::LandSelectionChanged);
+    Listen(_landLevelManager->ConstructionAdded, &UIManager::OnConstructionAdded);
+    Listen(_landLevelManager->ConstructionRemoved, &UIManager::OnConstructionRemoved);
+    Listen(_landLevelManager->ConstructionUpgradeConfigChanged, &UIManager::OnUpgradeConfigChanged);
+}
+
+void UIManager::OnStart() {
+    for (const auto& [id, construction] : _landLevelManager->Constructions) {
+        if (construction) OnConstructionAdded(*construction);
+    }
+}
+
+void UIManager::OnDestroy() {
+    _floatingBubbleDirector->Dispose();
+}
+
+void UIManager::OnConstructionAdded(Construction& construction) {
+    InstantiateUpgradeBar(construction.Upgradable.get());
+    _floatingBubbleDirector->Register(construction, construction.FloatingBubbleProvider());
+}
+
+void UIManager::OnConstructionRemoved(Construction& construction) {
+    _floatingBubbleDirector->Unregister(construction.FloatingBubbleProvider());
+    RemoveUpgradeBar(construction.Upgradable.get());
+}
+
+void UIManager::OnUpgradeConfigChanged(Construction& construction) {
+    InstantiateUpgradeBar(construction.Upgradable.get());
+}
+
+void UIManager::InstantiateUpgradeBar(Upgradable* upgradable) {
+    if (!upgradable || !upgradable->IsUpgrading() || upgradable->Bar) return;
+    UpgradingBar::Create(*_upgradingBarPool, *upgradable);
+}
+
+void UIManager::RemoveUpgradeBar(Upgradable* upgradable) {
+    if (upgradable && upgradable->Bar) upgradable->Bar->RemoveBar();
 }
 
 void UIManager::OpenLandInterface() {

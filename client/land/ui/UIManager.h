@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/modal/UIManagerBase.h"
+#include "client/land/aspects/UpgradingBar.h"
 #include "engine/input/Handlers.h"
 #include "engine/tasks/Task.h"
 #include "rules/base/Collections.h"
@@ -18,6 +19,8 @@ namespace client {
 
 class Construction;
 class Encounter;
+class FloatingBubbleDirector;
+class Upgradable;
 class FloatingTextDirector;
 class GameController;
 class ISelectable;
@@ -32,7 +35,8 @@ class UIManager final : public UIManagerBase, public ICancelHandler {
 public:
     void Initialize(GameController& gameController, engine::Camera& camera, Renderer2DRaycaster& raycaster,
                     LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
-                    FloatingTextDirector& floatingTextDirector);
+                    FloatingTextDirector& floatingTextDirector, FloatingBubbleDirector& floatingBubbleDirector,
+                    UpgradingBar::Pool& upgradingBarPool);
 
     Handle<LandInterfacePanel> LandInterface;
 
@@ -47,13 +51,21 @@ public:
     /// The back key: the top screen, then the selection, then the question whether to leave.
     void OnCancel() override;
 
+    void InstantiateUpgradeBar(Upgradable* upgradable);
+    void RemoveUpgradeBar(Upgradable* upgradable);
+
 protected:
     void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
 
 private:
     Task<> AskUserExit();
     void LandSelectionChanged(ISelectable* current, ISelectable* old);
     void OnMoveModeChanged(bool isMoveModeActive);
+    void OnConstructionAdded(Construction& construction);
+    void OnConstructionRemoved(Construction& construction);
+    void OnUpgradeConfigChanged(Construction& construction);
     void GameControllerOnLandCompositionItemResourcesCollected(Guid constructionId, const Amounts& resources,
                                                                const Amounts& units);
 
@@ -63,6 +75,8 @@ private:
     LandLevelManager* _landLevelManager = nullptr;
     SelectionTracker* _selectionTracker = nullptr;
     FloatingTextDirector* _floatingTextDirector = nullptr;
+    FloatingBubbleDirector* _floatingBubbleDirector = nullptr;
+    UpgradingBar::Pool* _upgradingBarPool = nullptr;
 };
 
 } // namespace client
