@@ -3,9 +3,12 @@
 #include "client/core/state/GameController.h"
 #include "client/land/aspects/UpgradingBar.h"
 #include "client/land/constructions/Construction.h"
+#include "client/land/context/ConstructionInterfacePanel.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/hud/LandInterfaceTemplate.h"
 #include "client/land/level/LandLevelManager.h"
+#include "client/land/move/ConstructionTitle.h"
+#include "client/land/move/MoveInterfacePanel.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "client/land/ui/UIManager.h"
 #include "engine/input/EventSystem.h"
@@ -49,6 +52,22 @@ void LandSceneInstaller(Scene& scene) {
     LandInterfacePanel& hud = ui::TemplateOf(LandInterfaceTemplate)(canvases.ScreenCanvas);
     hud.GetObject().SetActive(false);
     uiManager.LandInterface = hud;
+    auto& context = ui::TemplateOf(ConstructionInterfaceTemplate)(canvases.ScreenCanvas);
+    context.GetObject().SetActive(false);
+    uiManager.ConstructionInterfacePanel = context;
+
+    auto& title = ui::TemplateOf(ConstructionTitleTemplate)(canvases.WorldCanvas);
+    title.GetObject().SetActive(false);
+    uiManager.ConstructionTitle = title;
+
+    Object& moveObject = scene.CreateObject("MoveInterfacePanel");
+    moveObject.SetActive(false);
+    auto& move = moveObject.Add<MoveInterfacePanel>();
+    move.MoveIndicators = MoveIndicators::Make(moveObject);
+    auto& confirm = ui::TemplateOf(ConfirmMoveTemplate)(canvases.WorldCanvas);
+    confirm.GetObject().SetActive(false);
+    move.ConfirmPanel = confirm;
+    uiManager.MoveInterfacePanel = move;
 }
 
 } // namespace app

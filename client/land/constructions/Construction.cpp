@@ -172,7 +172,12 @@ void Construction::OnDrag(PointerEventData& event) {
     }
     _landLevelManager->FollowDragCamera(event.Position);
     const Vec2 pointer = _landLevelManager->Camera->ScreenToWorldPoint(event.Position);
-    const Vector2i target = _landLevelManager->Grid().WorldPointToGridPoint(pointer - _dragOffset);
+    // The object stands on the bottom corner of its footprint, which already belongs to the next cell: the middle of
+    // its last cell is the one that it covers.
+    AbstractGrid& grid = _landLevelManager->Grid();
+    const Vec2 toMiddle = Vec2(grid.GridPointToWorldPoint({}, AbstractGrid::AnchorType::Center)) -
+                          Vec2(grid.GridPointToWorldPoint({}, AbstractGrid::AnchorType::Default));
+    const Vector2i target = grid.WorldPointToGridPoint(pointer - _dragOffset + toMiddle);
     if (target == GridPosition()) return;
     SetGridPosition(target);
     _landLevelManager->DrawCollision(*this);

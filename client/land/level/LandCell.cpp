@@ -13,7 +13,8 @@ LandCell& LandCell::Make(Object& parent) {
     auto& renderer = object.Add<MeshRenderer>(Cell::CreateMesh(256, 128));
     renderer.Tint = kit::colors::Warning.WithAlpha(0.55f);
     renderer.SetSortingLayer(engine::SortingLayer(layers::Constructions));
-    renderer.SetSortingOrder(-1);
+    // Over the buildings, which would hide it.
+    renderer.SetSortingOrder(100);
     return object.Add<LandCell>();
 }
 

@@ -9,7 +9,9 @@
 
 namespace client {
 
-void ConstructionTitle::Initialize(CameraController& cameraController) { _cameraController = &cameraController; }
+void ConstructionTitle::Initialize(CameraController& cameraController) {
+    _cameraController = &cameraController;
+}
 
 void ConstructionTitle::LoadData(const BaseStatefulConstruction& building) {
     TitleLocalization->String = LocalizedString(building.NameTable, building.NameKey);
@@ -32,7 +34,7 @@ void ConstructionTitle::LateUpdate() {
 ui::Element ConstructionTitleTemplate(ConstructionTitle& title) {
     return kit::Plate(ui::Column({
                                      kit::OverWorld({title.TitleLocalization, kit::ClientText()}).Named("Title"),
-                                     kit::Caption({title.LevelLocalization, "ui.construction.level"}).Named("Level"),
+                                     kit::OverWorld({title.LevelLocalization, "ui.construction.level"}).Named("Level"),
                                  })
                           .Centered()
                           .Gap(0))

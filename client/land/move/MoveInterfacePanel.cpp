@@ -30,7 +30,9 @@ void ConfirmMovePanel::OnCreate() {
     Listen(ButtonCancel->Clicked, &ConfirmMovePanel::OnCancel);
 }
 
-bool ConfirmMovePanel::IsAllowedToConfirm() const { return ButtonOK && ButtonOK->IsInteractable(); }
+bool ConfirmMovePanel::IsAllowedToConfirm() const {
+    return ButtonOK && ButtonOK->IsInteractable();
+}
 
 void ConfirmMovePanel::SetAllowedToConfirm(bool allowed) {
     if (ButtonOK) ButtonOK->SetInteractable(allowed);
@@ -160,9 +162,10 @@ void MoveInterfacePanel::Detach() {
 
 ui::Element ConfirmMoveTemplate(ConfirmMovePanel& panel) {
     return ui::Row({
-                       kit::IconButton(panel.ButtonCancel, "Sprites/Icon/leave", kit::Tone::Danger).Named("ButtonCancel"),
-                       kit::IconButton(panel.ButtonFlip, "Sprites/Icon/flip").Named("ButtonFlip"),
-                       kit::IconButton(panel.ButtonOK, "Sprites/Icon/ok", kit::Tone::Primary).Named("ButtonOK"),
+                       kit::IconButton(panel.ButtonCancel, "Sprites/Ui/Glyph/cross", kit::Tone::Danger)
+                           .Named("ButtonCancel"),
+                       kit::IconButton(panel.ButtonFlip, "Sprites/Ui/Glyph/flip").Named("ButtonFlip"),
+                       kit::IconButton(panel.ButtonOK, "Sprites/Ui/Glyph/tick", kit::Tone::Primary).Named("ButtonOK"),
                    })
         .Gap(24)
         .Free(ui::Top);

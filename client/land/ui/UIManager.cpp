@@ -9,8 +9,11 @@
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
 #include "client/land/constructions/Construction.h"
+#include "client/land/context/ConstructionInterfacePanel.h"
 #include "client/land/hud/LandInterfacePanel.h"
 #include "client/land/level/LandLevelManager.h"
+#include "client/land/move/ConstructionTitle.h"
+#include "client/land/move/MoveInterfacePanel.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/drawing/Camera.h"
 #include "engine/platform/Application.h"
@@ -103,8 +106,11 @@ void UIManager::ToggleEventLayer(std::string_view layerName, bool value) {
 void UIManager::OnCancel() {
     // In move mode the HUD is hidden and only the move panel's buttons work: the key cancels the move.
     if (_landLevelManager->IsMoveMode) {
-        if (auto* moved = dynamic_cast<Construction*>(_selectionTracker->CurrentSelected())) moved->CancelMove();
-        _landLevelManager->SetMoveMode(false);
+        if (MoveInterfacePanel && MoveInterfacePanel->ConfirmPanel) {
+            MoveInterfacePanel->ConfirmPanel->OnCancel();
+        } else {
+            _landLevelManager->SetMoveMode(false);
+        }
         return;
     }
     if (!ModalStack().empty()) {
@@ -122,7 +128,33 @@ Task<> UIManager::AskUserExit() {
     if (!co_await ShowExitModal(*this)) Application::Current().Quit();
 }
 
-void UIManager::LandSelectionChanged(ISelectable*, ISelectable*) {}
+void UIManager::LandSelectionChanged(ISelectable* current, ISelectable* old) {
+    if (dynamic_cast<Construction*>(old)) OnConstructionSelected(nullptr);
+    if (auto* construction = dynamic_cast<Construction*>(current)) OnConstructionSelected(construction);
+}
+
+void UIManager::OnConstructionSelected(Construction* construction) {
+    if (ConstructionTitle) ConstructionTitle->Hide();
+    if (!construction || IsInMoveMode()) {
+        ToggleConstructionContextInterface(false, nullptr);
+        return;
+    }
+    if (ConstructionTitle) ConstructionTitle->LoadData(*construction);
+    ToggleConstructionContextInterface(true, construction);
+}
+
+void UIManager::ToggleConstructionContextInterface(bool value, Construction* construction) {
+    if (!ConstructionInterfacePanel) return;
+    CloseModal(ConstructionInterfacePanel->GetObject());
+    if (construction && value) {
+        ConstructionInterfacePanel->LoadData(*construction);
+        OpenModal(ConstructionInterfacePanel->GetObject());
+    }
+}
+
+bool UIManager::IsInMoveMode() const {
+    return MoveInterfacePanel && MoveInterfacePanel->GetObject().IsActiveInHierarchy();
+}
 
 void UIManager::OnMoveModeChanged(bool isMoveModeActive) {
     if (LandInterface) LandInterface->GetObject().SetActive(!isMoveModeActive);
@@ -130,7 +162,12 @@ void UIManager::OnMoveModeChanged(bool isMoveModeActive) {
     ToggleCameraLayer(layers::Dungeons, !isMoveModeActive);
     ToggleCameraLayer(layers::Bubbles, !isMoveModeActive);
     ToggleEventLayer(layers::Constructions, !isMoveModeActive);
+    if (MoveInterfacePanel) {
+        if (!isMoveModeActive) MoveInterfacePanel->Detach();
+        MoveInterfacePanel->GetObject().SetActive(isMoveModeActive);
+    }
     CloseAllModals();
+    if (isMoveModeActive && ConstructionTitle) ConstructionTitle->Hide();
 }
 
 void UIManager::GameControllerOnLandCompositionItemResourcesCollected(Guid constructionId, const Amounts& resources,

@@ -18,6 +18,9 @@ struct Sprite;
 namespace client {
 
 class Construction;
+class ConstructionInterfacePanel;
+class ConstructionTitle;
+class MoveInterfacePanel;
 class Encounter;
 class FloatingBubbleDirector;
 class Upgradable;
@@ -39,6 +42,9 @@ public:
                     UpgradingBar::Pool& upgradingBarPool);
 
     Handle<LandInterfacePanel> LandInterface;
+    Handle<client::ConstructionInterfacePanel> ConstructionInterfacePanel;
+    Handle<client::ConstructionTitle> ConstructionTitle;
+    Handle<client::MoveInterfacePanel> MoveInterfacePanel;
 
     /// Once the land has loaded.
     void OpenLandInterface();
@@ -50,6 +56,9 @@ public:
 
     /// The back key: the top screen, then the selection, then the question whether to leave.
     void OnCancel() override;
+
+    void ToggleConstructionContextInterface(bool value, Construction* construction);
+    bool IsInMoveMode() const;
 
     void InstantiateUpgradeBar(Upgradable* upgradable);
     void RemoveUpgradeBar(Upgradable* upgradable);
@@ -63,6 +72,7 @@ private:
     Task<> AskUserExit();
     void LandSelectionChanged(ISelectable* current, ISelectable* old);
     void OnMoveModeChanged(bool isMoveModeActive);
+    void OnConstructionSelected(Construction* construction);
     void OnConstructionAdded(Construction& construction);
     void OnConstructionRemoved(Construction& construction);
     void OnUpgradeConfigChanged(Construction& construction);
