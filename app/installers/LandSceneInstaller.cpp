@@ -2,6 +2,7 @@
 #include "client/core/camera/SceneCamera.h"
 #include "client/core/state/GameController.h"
 #include "client/land/aspects/UpgradingBar.h"
+#include "client/land/buildmenu/BuildMenuRootPanel.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/context/ConstructionInterfacePanel.h"
 #include "client/land/encounters/Encounter.h"
@@ -59,6 +60,10 @@ void LandSceneInstaller(Scene& scene) {
     auto& title = ui::TemplateOf(ConstructionTitleTemplate)(canvases.WorldCanvas);
     title.GetObject().SetActive(false);
     uiManager.ConstructionTitle = title;
+
+    container.BindTemplate<BuildMenuRootPanel>(ui::TemplateOf(BuildMenuRootTemplate), canvases.ScreenCanvas);
+    Object& categoryTabs = scene.CreateObject("CategoryTab");
+    container.BindPool<CategoryTab>(ui::TemplateOf(CategoryTabTemplate), categoryTabs);
 
     Object& moveObject = scene.CreateObject("MoveInterfacePanel");
     moveObject.SetActive(false);

@@ -8,6 +8,7 @@
 #include "client/core/services/ChatStorage.h"
 #include "client/core/state/GameController.h"
 #include "client/core/widgets/BadgeCounter.h"
+#include "client/land/buildmenu/BuildMenuRootPanel.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "protocol/messages/Requests.h"
@@ -118,7 +119,9 @@ void LandInterfacePanel::GameControllerOnPreconditionMaybeChanged() {
     UpdateLevel();
 }
 
-void LandInterfacePanel::OnBuildButtonClick() {}
+void LandInterfacePanel::OnBuildButtonClick() {
+    OpenBuildMenuRoot(*_uiManager);
+}
 
 void LandInterfacePanel::OnLandButtonClick() {
     LandButton->SetInteractable(false);

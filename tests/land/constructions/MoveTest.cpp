@@ -6,33 +6,8 @@ namespace client {
 namespace {
 
 using namespace testing;
-using Anchor = AbstractGrid::AnchorType;
 
-class MoveTest : public LandTest {
-protected:
-    /// A place this many cells down the y axis where the building would stand alone.
-    Vector2i FreePlaceFor(const Construction& building) {
-        for (int dy = 2; dy < 12; ++dy) {
-            const Vector2i place = building.GridPosition() + Vector2i{0, dy};
-            bool isFree = true;
-            for (int x = place.x - building.Size().x + 1; x <= place.x; ++x) {
-                for (int y = place.y - building.Size().y + 1; y <= place.y; ++y)
-                    isFree = isFree && !Driver().IsCellOccupied({x, y});
-            }
-            if (isFree) return place;
-        }
-        throw std::logic_error("No room");
-    }
-
-    /// Drags the building by whole cells.
-    void DragBuilding(Construction& building, Vector2i to) {
-        AbstractGrid& grid = Driver().Grid();
-        const Vec2 from = PointOn(building.GetObject());
-        const Vec2 delta = Vec2(grid.GridPointToWorldPoint(to, Anchor::Default)) -
-                           Vec2(grid.GridPointToWorldPoint(building.GridPosition(), Anchor::Default));
-        Drag(from, from + ScreenPointOf(delta) - ScreenPointOf({0, 0}));
-    }
-};
+class MoveTest : public LandTest {};
 
 TEST_F(MoveTest, ABuildingIsMovedToAFreePlaceAndTheServerKeepsItThere) {
     SignIn();
