@@ -28,6 +28,7 @@ namespace {
 
 /// Half the gap between the two front lines, along the diagonal on which the grids face each other.
 constexpr Vec2 FrontOffset{330, 165};
+constexpr float BattleMinZoom = 1.2f;
 
 BattleGridView& MakeGrid(Object& battle, std::string name, GridSide side, GridDirection direction, Vec2 position) {
     Object& object = battle.CreateChild(std::move(name));
@@ -53,7 +54,8 @@ T& MakeScreen(Object& canvas, Describe describe) {
 } // namespace
 
 void BattleSceneInstaller(Scene& scene) {
-    InstallSceneCamera(scene);
+    // Close enough to tell the units apart, far enough for the numbers that rise from the back row.
+    InstallSceneCamera(scene).MinZoom = BattleMinZoom;
     const BaseUICanvases canvases = BaseUIInstaller(scene);
     Container& container = scene.GetContainer();
 

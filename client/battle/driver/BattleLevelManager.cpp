@@ -176,6 +176,8 @@ Task<> BattleLevelManager::DispatchBattleEvents(CancellationToken token) {
 }
 
 void BattleLevelManager::OnDestroy() {
+    // The turn that waited has gone with this object; its read must not outlive it.
+    _playerWait.Cancel();
     if (_playerInputCommandChannel) _playerInputCommandChannel->Close();
     if (_battleEventsChannel) _battleEventsChannel->Close();
 

@@ -175,6 +175,8 @@ private:
     GridSide _currentActiveSide = GridSide::Player;
     Handle<UnitView> _selectedUnitView;
     CancellationSource _earlySurrender;
+    /// Ends the wait for the player's command, on a surrender or when the scene goes.
+    CancellationSource _playerWait;
     std::vector<SignalToken> _simulationWatches;
     bool _hasLeft = false;
 };

@@ -44,7 +44,7 @@ Task<std::optional<AbstractCommand>> BattleLevelManager::ReadPlayerCommand() {
     while (!IsSurrenderRequested()) {
         std::optional<AbstractCommand> command;
         try {
-            command = co_await _playerInputCommandChannel->Read(_earlySurrender.Token());
+            command = co_await _playerInputCommandChannel->Read(_playerWait.Token());
         } catch (const Cancelled&) {
             if (!IsSurrenderRequested()) throw;
             break;
@@ -73,6 +73,7 @@ void BattleLevelManager::TrySkipCommand() {
 
 void BattleLevelManager::TrySurrenderCommand() {
     _earlySurrender.Cancel();
+    _playerWait.Cancel();
     if (GetLevelType() == LevelType::Defenders) {
         // Setting up the defence is no battle: giving up only goes back to the land.
         LeaveBattle();

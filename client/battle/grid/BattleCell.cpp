@@ -3,6 +3,7 @@
 #include "client/battle/grid/BattleGridView.h"
 #include "client/core/geometry/Geometry.h"
 #include "client/core/scene/Layers.h"
+#include "engine/physics/Collider.h"
 
 namespace client {
 
@@ -16,6 +17,10 @@ BattleCell& BattleCell::Make(Object& parent) {
     auto& renderer = object.Add<MeshRenderer>();
     renderer.SetSortingLayer(SortingLayer(layers::BattleGrids));
     renderer.SetSortingOrder(1);
+    // Taps on the cell reach the marker above it.
+    constexpr Vec2 half = BattleGridView::GridElementSize / 2.f;
+    object.Add<PolygonCollider>(
+        std::vector<PolygonCollider::Path>{{{-half.x, 0}, {0, half.y}, {half.x, 0}, {0, -half.y}}});
     return object.Add<BattleCell>();
 }
 
