@@ -3,6 +3,7 @@
 #include "client/core/floating/FloatingText.h"
 #include "client/core/floating/FloatingTextDirector.h"
 #include "client/core/modal/Questions.h"
+#include "client/land/bubbles/FloatingBubbleView.h"
 #include "client/screens/PlayerScreensInstaller.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Scene.h"
@@ -41,6 +42,11 @@ BaseUICanvases BaseUIInstaller(Scene& scene) {
     });
     container.Bind<FloatingTextDirector, DelayTracker&, FloatingText::Factory&>().PerRequest();
     container.Bind<DelayTracker>().PerRequest();
+
+    // The bubbles stand in the world, at its origin, unscaled.
+    Object& bubbles = scene.CreateObject("FloatingBubbleViews");
+    container.BindPool<FloatingBubbleView>(&FloatingBubbleView::Make, bubbles);
+    container.Bind<FloatingBubbleDirector, FloatingBubbleView::Pool&>();
 
     BindQuestionDialogs(container, canvases.ScreenCanvas);
     BindPlayerScreens(container, canvases.ScreenCanvas);

@@ -1,13 +1,78 @@
 #include "app/installers/Installers.h"
 #include "client/core/camera/SceneCamera.h"
+#include "client/core/state/GameController.h"
+#include "client/land/aspects/UpgradingBar.h"
+#include "client/land/buildmenu/BuildMenuRootPanel.h"
+#include "client/land/constructions/Construction.h"
+#include "client/land/context/ConstructionInterfacePanel.h"
+#include "client/land/encounters/Encounter.h"
+#include "client/land/hud/LandInterfaceTemplate.h"
+#include "client/land/level/LandLevelManager.h"
+#include "client/land/move/ConstructionTitle.h"
+#include "client/land/move/MoveInterfacePanel.h"
+#include "client/land/selection/SelectionTracker.h"
+#include "client/land/ui/UIManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/Scene.h"
 
 namespace app {
 
 using namespace client;
 
-void LandSceneInstaller(engine::Scene& scene) {
+void LandSceneInstaller(Scene& scene) {
     InstallSceneCamera(scene);
-    BaseUIInstaller(scene);
+    Container& container = scene.GetContainer();
+
+    // The driver comes first, so that the land lies below what stands on it.
+    Object& driverObject = scene.CreateObject("LandLevelManager");
+    auto& driver = driverObject.Add<LandLevelManager>();
+    Object& constructions = scene.CreateObject("Constructions");
+    Object& landCells = scene.CreateObject("LandCells");
+
+    const BaseUICanvases canvases = BaseUIInstaller(scene);
+
+    container.Bind<SelectionTracker>();
+    container.BindInstance(driver).As<ObjectLevelManagerBase>();
+    container.BindMade<Encounter::Factory>([&driver](Container& context) {
+        return std::make_unique<Encounter::Factory>(context.Resolve<GameController>().ConfigProvider(), driver,
+                                                    context.Resolve<SelectionTracker>());
+    });
+    container.BindMade<Construction::Factory>([&driver, &constructions](Container& context) {
+        return std::make_unique<Construction::Factory>(context.Resolve<GameController>(),
+                                                       context.Resolve<INetworkManager>(), driver, constructions);
+    });
+    container.BindPool<LandCell>(&LandCell::Make, landCells);
+    container.BindPool<UpgradingBar>(ui::TemplateOf(UpgradingBarTemplate), canvases.WorldCanvas, 2);
+
+    Object& uiObject = scene.CreateObject("UIManager");
+    auto& uiManager = uiObject.Add<UIManager>();
+    container.BindInstance(uiManager).As<UIManagerBase>();
+    EventSystem::Current().SetDefaultSelected(&uiObject);
+
+    // Below every screen that opens later.
+    LandInterfacePanel& hud = ui::TemplateOf(LandInterfaceTemplate)(canvases.ScreenCanvas);
+    hud.GetObject().SetActive(false);
+    uiManager.LandInterface = hud;
+    auto& context = ui::TemplateOf(ConstructionInterfaceTemplate)(canvases.ScreenCanvas);
+    context.GetObject().SetActive(false);
+    uiManager.ConstructionInterfacePanel = context;
+
+    auto& title = ui::TemplateOf(ConstructionTitleTemplate)(canvases.WorldCanvas);
+    title.GetObject().SetActive(false);
+    uiManager.ConstructionTitle = title;
+
+    container.BindTemplate<BuildMenuRootPanel>(ui::TemplateOf(BuildMenuRootTemplate), canvases.ScreenCanvas);
+    Object& categoryTabs = scene.CreateObject("CategoryTab");
+    container.BindPool<CategoryTab>(ui::TemplateOf(CategoryTabTemplate), categoryTabs);
+
+    Object& moveObject = scene.CreateObject("MoveInterfacePanel");
+    moveObject.SetActive(false);
+    auto& move = moveObject.Add<MoveInterfacePanel>();
+    move.MoveIndicators = MoveIndicators::Make(moveObject);
+    auto& confirm = ui::TemplateOf(ConfirmMoveTemplate)(canvases.WorldCanvas);
+    confirm.GetObject().SetActive(false);
+    move.ConfirmPanel = confirm;
+    uiManager.MoveInterfacePanel = move;
 }
 
 } // namespace app

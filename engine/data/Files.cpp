@@ -62,6 +62,7 @@ void WritePrivateFile(const fs::path& file, std::string_view content) {
     if (isWritten) return;
 
     const int reason = errno;
+    if (descriptor >= 0 && !stream) close(descriptor);
     if (descriptor >= 0) std::remove(temporary.c_str());
     throw std::system_error(reason, std::generic_category(), "Cannot write " + file.string());
 }

@@ -104,6 +104,23 @@ TEST_F(BattlesTest, ABeatenRandomEncounterIsReplacedAfterAWhile) {
     EXPECT_EQ(Profile().RandomEncounters.size(), 1);
 }
 
+TEST_F(BattlesTest, ADungeonsBattlesAreFoughtOnlyInThatDungeon) {
+    const LandDungeonItem entrance = Profile().Land->dungeons[0];
+    const auto dungeon = GameData(ContentFolder()).Config.Dungeons.at(entrance.type);
+    const Guid battle = dungeon->encounters[0].id;
+    ExpectRefused(EncounterEnterRequest{battle});
+
+    Do(LandRequest{entrance.id});
+    const LandResponse visit = player->TakeLast<LandResponse>();
+    EXPECT_EQ(visit.Id, entrance.id);
+    EXPECT_EQ(visit.Land->name, dungeon->name);
+    EXPECT_TRUE(Win(battle).IsVictory);
+
+    Do(LandRequest{id});
+    EXPECT_EQ(player->TakeLast<LandResponse>().Land->name, Profile().Land->name);
+    ExpectRefused(EncounterEnterRequest{battle});
+}
+
 TEST_F(BattlesTest, DefendersMustBeThePlayersOwn) {
     ExpectRefused(DefendersUpdateRequest{{{"u_bulwark", 1, {0, 0}}}});
 

@@ -53,6 +53,52 @@ TEST_F(EconomyTest, ThePremiumCurrencyBuysWhatIsMissingOnlyWhenAllowedAndAfforda
     EXPECT_FALSE(player->TakeLast<ConstructionPartialUpdateResponse>().UpgradeConfig->IsUpgrading());
 }
 
+TEST_F(EconomyTest, AnUpgradeHoldsTheWorkerUntilItIsCollected) {
+    Build("b_barracks", {5, 4});
+    const Guid hall = Construction("b_hq").id;
+    Set("gold", 1000);
+    Set("wood", 1000);
+
+    Do(ConstructionUpgradeRequest{hall, 2, false});
+    EXPECT_EQ(player->TakeLast<ConstructionPartialUpdateResponse>().Level, 2);
+    EXPECT_EQ(Held("gold"), 600);
+    EXPECT_EQ(Profile().Level(), 1);
+    ExpectRefused(ConstructionUpgradeRequest{hall, 3, true});
+    ExpectRefused(CreateConstructionRequest{"b_cottage", {-4, -3}, true, false}, CreateConstructionFail);
+    EXPECT_THAT(LogLines.back(), testing::HasSubstr("workers"));
+
+    Skip(20s);
+    Do(ConstructionUpgradeCollectRequest{hall});
+    EXPECT_EQ(Profile().Level(), 2);
+    Do(CreateConstructionRequest{"b_cottage", {-4, -3}, true, false});
+}
+
+TEST_F(EconomyTest, AConstructionMovesAndTurnsOnlyOntoFreeGround) {
+    const Guid lantern = Construction("b_lantern").id;
+    ExpectRefused(ConstructionMoveRequest{lantern, {-1, -1}, false});
+
+    Do(ConstructionMoveRequest{lantern, {-4, -3}, true});
+    EXPECT_EQ(player->TakeLast<ConstructionPartialUpdateResponse>().GridPosition, (Vector2i{-4, -3}));
+    EXPECT_EQ(Construction("b_lantern").pos, (Vector2i{-4, -3}));
+    EXPECT_TRUE(Construction("b_lantern").flipX);
+}
+
+TEST_F(EconomyTest, TrainingIsHurriedWithThePremiumCurrency) {
+    const Guid camp = Build("b_barracks", {5, 4});
+    const UnitConfig before = Rangers();
+    const int special = Held("special");
+
+    Do(ConstructionTrainRequest{camp, "u_ranger", false});
+    ExpectRefused(ConstructionTrainCollectRequest{camp, 0});
+    Do(ConstructionTrainInstantRequest{camp});
+    ExpectRefused(ConstructionTrainInstantRequest{camp});
+    Do(ConstructionTrainCollectRequest{camp, 0});
+
+    EXPECT_LT(Held("special"), special);
+    EXPECT_EQ(Rangers().AliveCount, before.AliveCount + 1);
+    EXPECT_EQ(Rangers().TrainedCount, before.TrainedCount + 1);
+}
+
 TEST_F(EconomyTest, ProducersPayByWholeHoursAndKeepTheHourUnderWay) {
     const auto collect = [this] {
         Set("gold", 0);

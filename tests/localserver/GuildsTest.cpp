@@ -34,6 +34,11 @@ TEST_F(GuildsTest, TwoPlayersMeetChatAndPart) {
     ExpectRefused(GuildInviteAcceptRequest{otherId});
     other.Send(GuildInviteRequest{guildId});
     EXPECT_EQ(player->TakeLast<KnownPlayersResponse>().PlayerSummaries[0]->Id, otherId);
+    Do(GuildInviteRevokeRequest{guildId, otherId});
+    EXPECT_TRUE(player->TakeLast<GuildInfoResponse>().GuildInfo->PendingInvites.empty());
+    ExpectRefused(GuildInviteAcceptRequest{otherId});
+
+    other.Send(GuildInviteRequest{guildId});
     Do(GuildInviteAcceptRequest{otherId});
 
     other.Send(ChatRequest{ChatType::Guild, "Hello"});

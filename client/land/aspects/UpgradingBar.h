@@ -1,0 +1,48 @@
+#pragma once
+
+#include "client/core/Namespaces.h"
+#include "engine/injection/Pool.h"
+#include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/Element.h"
+
+namespace engine::ui {
+class Slider;
+class Text;
+} // namespace engine::ui
+
+namespace client {
+
+class TimeHelper;
+class Upgradable;
+
+/// The countdown over a building whose build or upgrade runs.
+class UpgradingBar final : public Component {
+public:
+    using Pool = engine::Pool<UpgradingBar>;
+
+    Handle<ui::Text> Time;
+    Handle<ui::Slider> Slider;
+
+    void Initialize(TimeHelper& timeHelper);
+
+    /// Takes a bar from the pool for the aspect, which then holds it.
+    static UpgradingBar& Create(Pool& pool, Upgradable& upgradable);
+
+    /// Frees the aspect of it and returns it to its pool.
+    void RemoveBar();
+    void UpdateTimerGUI();
+
+private:
+    void Load(Pool& pool, Upgradable& upgradable);
+    Task<> RefreshEverySecond();
+
+    TimeHelper* _timeHelper = nullptr;
+    Pool* _pool = nullptr;
+    Handle<Upgradable> _upgradable;
+    Subscriptions _subscriptions;
+};
+
+ui::Element UpgradingBarTemplate(UpgradingBar& bar);
+
+} // namespace client

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "client/core/Namespaces.h"
+#include "engine/injection/Pool.h"
+#include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/Element.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Box;
+class Button;
+class Image;
+class LocalizedText;
+class ScrollList;
+class Toggle;
+} // namespace engine::ui
+
+namespace client {
+
+class GameController;
+class IClientConfigProvider;
+class LandLevelManager;
+class ResourceCostComponent;
+class TimeCostComponent;
+class UIManager;
+class UIManagerBase;
+
+/// One tab of the build menu: a category of buildings.
+class CategoryTab final : public Component {
+public:
+    using Pool = engine::Pool<CategoryTab>;
+
+    Handle<ui::LocalizedText> Title;
+    Handle<ui::Toggle> Toggle;
+
+    /// Its place among the tabs, and whether it is on.
+    Event<int, bool> CategoryChanged;
+
+protected:
+    void OnCreate() override;
+};
+
+ui::Element CategoryTabTemplate(CategoryTab& tab);
+
+/// One building of a category: what its first level costs, or why it cannot be built yet.
+class BuildMenuConstructionItem final : public Component {
+public:
+    static constexpr int ResourceSlots = 3;
+
+    Handle<ui::LocalizedText> Title;
+    Handle<ui::LocalizedText> SubtitleLocalize;
+    Handle<ui::Image> Image;
+    Handle<ui::Button> Button;
+    Handle<ResourceCostComponent> Money;
+    Handle<TimeCostComponent> Time;
+    std::array<Handle<ResourceCostComponent>, ResourceSlots> Resources;
+    Handle<Object> MoneyTimePanel;
+    Handle<Object> ResourcePanel;
+    Handle<Object> UnlockInfoPanel;
+    Handle<ui::LocalizedText> UnlockInfoTextLocalized;
+    Handle<ui::Box> Look;
+
+    void Initialize(GameController& gameController, UIManager& uiManager, LandLevelManager& landLevelManager);
+
+    void LoadData(std::string constructionId);
+    bool IsLocked() const { return _isLocked; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Task<> OnClick();
+    void CreateVirtualConstruction();
+
+    GameController* _gameController = nullptr;
+    UIManager* _uiManager = nullptr;
+    LandLevelManager* _landLevelManager = nullptr;
+    std::string _buildingId;
+    bool _isLocked = true;
+};
+
+ui::Element BuildMenuConstructionTemplate(BuildMenuConstructionItem& row);
+
+/// The screen from which new buildings are chosen, a tab for each category.
+class BuildMenuRootPanel final : public Component {
+public:
+    Handle<ui::ScrollList> ScrollView;
+    Handle<Object> CategoryTabs;
+    int CurrentBuildMenuCategory = 0;
+
+    void Initialize(const IClientConfigProvider& configProvider, CategoryTab::Pool& categoryTabPool);
+
+    void Load();
+    void FillConstructions(int categoryId);
+    void CategoryChanged(int categoryId, bool value);
+
+protected:
+    void OnDisable() override;
+
+private:
+    void ReturnTabs();
+
+    const IClientConfigProvider* _configProvider = nullptr;
+    CategoryTab::Pool* _categoryTabPool = nullptr;
+    std::vector<Handle<CategoryTab>> _tabs;
+    Subscriptions _tabSubscriptions;
+};
+
+ui::Element BuildMenuRootTemplate(BuildMenuRootPanel& panel);
+
+/// Opens the build menu on its first tab.
+BuildMenuRootPanel& OpenBuildMenuRoot(UIManagerBase& uiManager);
+
+} // namespace client

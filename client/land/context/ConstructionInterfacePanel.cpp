@@ -1,0 +1,109 @@
+#include "client/land/context/ConstructionInterfacePanel.h"
+
+#include "client/core/kit/Buttons.h"
+#include "client/core/kit/Surfaces.h"
+#include "client/core/kit/Texts.h"
+#include "client/core/network/INetworkManager.h"
+#include "client/core/state/GameController.h"
+#include "client/land/aspects/Upgradable.h"
+#include "client/land/constructions/Construction.h"
+#include "client/land/level/LandLevelManager.h"
+#include "client/land/selection/SelectionTracker.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "protocol/messages/Requests.h"
+#include "rules/config/ConstructionPrototype.h"
+
+namespace client {
+
+void ConstructionInterfacePanel::Initialize(GameController& gameController, INetworkManager& networkManager,
+                                            LandLevelManager& landLevelManager, SelectionTracker& selectionTracker) {
+    _gameController = &gameController;
+    _networkManager = &networkManager;
+    _landLevelManager = &landLevelManager;
+    _selectionTracker = &selectionTracker;
+}
+
+void ConstructionInterfacePanel::OnCreate() {
+    Listen(SpeedUpButton->Clicked, &ConstructionInterfacePanel::OnSpeedUp);
+    Listen(MoveButton->Clicked, &ConstructionInterfacePanel::OnClickMove);
+    Listen(ChopButton->Clicked, &ConstructionInterfacePanel::OnClickChop);
+}
+
+void ConstructionInterfacePanel::OnEnable() {
+    if (_construction) {
+        ListenWhileEnabled(_construction->ConstructionChanged, [this](Construction& changed) { LoadData(changed); });
+    }
+}
+
+void ConstructionInterfacePanel::LoadData(Construction& construction) {
+    _construction = construction;
+    const bool owner = _gameController->IsCurrentLandOwner();
+    const bool upgrading = construction.Upgradable && construction.Upgradable->IsUpgrading();
+
+    // Training, healing and production come with the buildings that have them.
+    TrainButton->SetActive(false);
+    HealButton->SetActive(false);
+    CollectButton->SetActive(false);
+    if (!construction.Prototype) return;
+
+    const auto& prototype = *construction.Prototype;
+    SpeedUpButton->SetActive(owner && upgrading);
+    // The upgrade screen comes with the construction screens.
+    UpgradeButton->SetActive(false);
+    MoveButton->SetActive(owner && !upgrading && !prototype.isStatic);
+    ChopButton->SetActive(owner && !upgrading && prototype.isTree);
+    InfoButton->SetActive(false);
+    Update();
+}
+
+void ConstructionInterfacePanel::Update() {
+    if (!SpeedUpButton->IsActiveAndEnabled()) return;
+    const double seconds = _construction && _construction->Upgradable ? _construction->Upgradable->SecondsRemains() : 0;
+    if (seconds > 0) {
+        SpeedUpCost->SetNumber(_gameController->Logic().ConvertTimeToSpecialCurrency(seconds));
+    } else {
+        SpeedUpButton->SetActive(false);
+    }
+}
+
+void ConstructionInterfacePanel::OnSpeedUp() {
+    if (_construction)
+        _networkManager->SendRequest(ConstructionUpgradeSpeedUpRequest{.ConstructionId = _construction->Id});
+}
+
+void ConstructionInterfacePanel::OnClickMove() {
+    if (!_construction) return;
+    _selectionTracker->Select(_construction.Get());
+    _landLevelManager->SetMoveMode(true);
+}
+
+void ConstructionInterfacePanel::OnClickChop() {
+    if (_construction) {
+        _networkManager->SendRequest(
+            DestroyConstructionRequest{.id = _construction->Id, .Reason = DestroyConstructionReason::Chop});
+    }
+}
+
+ui::Element ConstructionInterfaceTemplate(ConstructionInterfacePanel& panel) {
+    const auto button = [](Handle<ui::Button>& slot, const char* name, const char* icon, const char* caption) {
+        return kit::HudButton(slot, std::string("Sprites/Icon/") + icon, caption).Named(name);
+    };
+    return kit::Hud(
+        {ui::Row(
+             {
+                 button(panel.InfoButton, "InfoButton", "info", "ui.construction.info"),
+                 button(panel.UpgradeButton, "UpgradeButton", "upgrade", "ui.construction.upgrade"),
+                 kit::HudButton(panel.SpeedUpButton, "Sprites/Icon/speed_up", panel.SpeedUpCost).Named("SpeedUpButton"),
+                 button(panel.TrainButton, "TrainButton", "train", "ui.construction.train"),
+                 button(panel.HealButton, "HealButton", "heal", "ui.construction.heal"),
+                 button(panel.CollectButton, "CollectButton", "collect", "ui.construction.collect"),
+                 button(panel.MoveButton, "MoveButton", "move", "ui.construction.move"),
+                 button(panel.ChopButton, "ChopButton", "chop", "ui.construction.chop"),
+             })
+             .Gap(kit::TightGap)
+             .At(ui::Bottom)
+             .Margin({0, 0, 0, 200})});
+}
+
+} // namespace client

@@ -1,0 +1,140 @@
+#include "client/land/encounters/Encounter.h"
+
+#include "client/core/assets/ResourceManager.h"
+#include "client/land/grid/AbstractGrid.h"
+#include "client/land/level/ObjectLevelManagerBase.h"
+#include "client/land/selection/SelectionTracker.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/clips/ClipPlayer.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
+#include "rules/config/EncounterPrototype.h"
+#include "rules/config/IConfigProvider.h"
+
+#include <stdexcept>
+
+namespace client {
+
+void Encounter::SetGridPosition(Vector2i position) {
+    Placeable::SetGridPosition(position);
+    if (_levelManager) {
+        GetObject().SetPosition(
+            _levelManager->Grid().GridPointToWorldPoint(position, AbstractGrid::AnchorType::Default));
+    }
+}
+
+void Encounter::SetIconOnly(bool iconOnly) {
+    if (iconOnly == _isIconOnly) return;
+    const Vec3 position = UpdateIconPosition(iconOnly);
+    if (Icon) Icon->GetObject().SetLocalPosition(position);
+}
+
+Vec3 Encounter::UpdateIconPosition(bool iconOnly) {
+    _isIconOnly = iconOnly;
+    if (_figure) _figure->SetActive(!iconOnly && _mainAnimation);
+    return GetIconPosition(iconOnly);
+}
+
+Vec3 Encounter::GetIconPosition(bool iconOnly) const {
+    if (iconOnly) return Vec3(0);
+    float y = IconGap;
+    if (_figure && Icon) {
+        if (const auto* collider = _figure->GetInChildren<Collider>(Include::Inactive)) {
+            y += collider->GetBounds().Max.y - Icon->GetObject().Position().y;
+        }
+    }
+    return {0, y, 0};
+}
+
+void Encounter::ToggleIcon(bool active) {
+    if (Icon) Icon->GetObject().SetActive(active);
+}
+
+void Encounter::PlayMainAnimation() {
+    if (!_mainAnimation) return;
+    _figure->SetActive(true);
+    _mainAnimation->Play("idle");
+}
+
+void Encounter::OnPointerClick(PointerEventData&) {
+    if (_selectionTracker) _selectionTracker->Select(this);
+}
+
+Bounds Encounter::GetBounds() const {
+    if (_isIconOnly && Icon) return Icon->GetBounds();
+
+    std::optional<Bounds> bounds;
+    if (_figure) {
+        _figure->ForEachInChildren<Renderer>(
+            [&](const Renderer& renderer) {
+                const Bounds box = renderer.GetBounds();
+                const bool isEmpty = !bounds || glm::dot(bounds->Size(), bounds->Size()) < 1e-10f;
+                bounds = isEmpty ? box : bounds->Union(box);
+            },
+            Include::Inactive);
+    }
+    return bounds.value_or(Bounds{});
+}
+
+void Encounter::OnDestroy() {
+    if (_selectionTracker) _selectionTracker->Deselect(this);
+    _figureHandle.Release();
+}
+
+Encounter::Factory::Factory(const IConfigProvider& configProvider, ObjectLevelManagerBase& levelManager,
+                            SelectionTracker& selectionTracker)
+    : _configProvider(configProvider), _levelManager(levelManager), _selectionTracker(selectionTracker) {}
+
+Task<Handle<Encounter>> Encounter::Factory::CreateAsync(LandEncounterItem item, bool iconOnly) {
+    const auto prototype = _configProvider.EncounterPrototypes().Get(item.type);
+    if (!prototype) throw std::runtime_error("Missing construction: " + item.type);
+
+    Object& object = _levelManager->GetObject().CreateChild(item.type);
+    object.SetLayer(engine::Layer(Layer));
+    auto& encounter = object.Add<Encounter>();
+    Handle<Encounter> handle(encounter);
+    encounter._levelManager = *_levelManager;
+    encounter._selectionTracker = &_selectionTracker;
+    encounter.SetGridPosition(item.pos);
+    encounter.Id = item.id;
+    encounter.Type = item.type;
+    encounter.Prototype = prototype;
+
+    if (!iconOnly) {
+        const std::string mainUnit = prototype->MainUnit.empty() ? "default" : std::string(prototype->MainUnit);
+        const std::string key = co_await ResourceManager::LocateMainUnitAnimation(mainUnit, "front");
+        if (!handle) throw Cancelled();
+        handle->_figureHandle = catalogue::Instantiate(key, object);
+        const Handle<Object> figure = co_await handle->_figureHandle.AsTask();
+        if (!handle || !figure) throw Cancelled();
+        figure->SetLayerRecursively(engine::Layer(Layer));
+        figure->SetActive(false);
+        handle->_figure = figure;
+        if (auto* clip = figure->Get<ClipPlayer>()) {
+            handle->_mainAnimation = *clip;
+            clip->SetSortingLayer(engine::SortingLayer(SortingLayerUnit));
+        }
+    }
+
+    Object& iconObject = object.CreateChild("Icon");
+    iconObject.SetLayer(object.GetLayer());
+    iconObject.SetLocalScale(IconScaleLand);
+    const auto* sprite = Assets::Current().Find<Sprite>(ResourceManager::LocateEncounterIcon(prototype->icon));
+    if (!sprite) sprite = Assets::Current().Find<Sprite>(ResourceManager::LocateEncounterIcon("default"));
+    auto& icon = iconObject.Add<SpriteRenderer>(sprite);
+    icon.SetSortingLayer(engine::SortingLayer(SortingLayerIcon));
+    handle->Icon = icon;
+
+    iconObject.SetLocalPosition(handle->UpdateIconPosition(iconOnly));
+    handle->PlayMainAnimation();
+
+    if (auto* previous = _levelManager->Encounters.Find(item.id)) {
+        *previous = handle;
+    } else {
+        _levelManager->Encounters.TryAdd(item.id, handle);
+    }
+    co_return handle;
+}
+
+} // namespace client

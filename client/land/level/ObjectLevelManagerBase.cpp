@@ -1,0 +1,90 @@
+#include "client/land/level/ObjectLevelManagerBase.h"
+
+#include "client/core/camera/CameraController.h"
+#include "client/land/constructions/Construction.h"
+#include "client/land/encounters/Encounter.h"
+#include "client/land/grid/AbstractGrid.h"
+#include "client/land/selection/SelectionTracker.h"
+#include "rules/config/ConstructionPrototype.h"
+
+namespace client {
+
+bool ObjectLevelManagerBase::IsCellOccupied(Vector2i pos) const {
+    for (const auto& [id, construction] : Constructions) {
+        if (construction &&
+            Vector2i::Intersect(pos, Vector2i::one, construction->GridPosition(), construction->Size())) {
+            return true;
+        }
+    }
+    for (const auto& [id, encounter] : Encounters) {
+        if (encounter && encounter->GridPosition() == pos) return true;
+    }
+    return false;
+}
+
+Vector2i ObjectLevelManagerBase::FindNearestFreeCell(Vector2i testingPos) {
+    for (const Vector2i cell : AbstractGrid::GetCellsInSpiral(testingPos)) {
+        if (!IsCellOccupied(cell)) return cell;
+    }
+    return testingPos;
+}
+
+void ObjectLevelManagerBase::Select(ISelectable* selectable) {
+    if (Selection) Selection->Select(selectable);
+}
+
+Task<> ObjectLevelManagerBase::MoveCameraTo(Vec2 target) {
+    if (!Camera) co_return;
+    co_await Camera->MoveToAnimation(target, 0.5f).KillOn(WhileAlive()).AsTask();
+}
+
+Task<> ObjectLevelManagerBase::ShowEncounter(Guid encounterId) {
+    const auto* found = Encounters.Find(encounterId);
+    if (!found || !*found) co_return;
+    Handle<Encounter> encounter = *found;
+    co_await MoveCameraTo(Grid().GridPointToWorldPoint(encounter->GridPosition(), AbstractGrid::AnchorType::Default));
+    if (encounter) Select(encounter.Get());
+}
+
+Task<> ObjectLevelManagerBase::ShowConstruction(Construction& construction) {
+    co_await MoveCameraTo(construction.GetBounds().Center());
+    Select(&construction);
+}
+
+Task<> ObjectLevelManagerBase::ShowConstructionByType(std::string type) {
+    for (const auto& [id, construction] : Constructions) {
+        if (construction && construction->Type == type) co_return co_await ShowConstruction(*construction);
+    }
+}
+
+Task<> ObjectLevelManagerBase::ShowConstructionCanTrainUnit(std::string unitId) {
+    Construction* candidate = nullptr;
+    for (const auto& [id, construction] : Constructions) {
+        if (!construction) continue;
+        const auto required = construction->Prototype->GetRequiredLevelForUnitTrain(unitId);
+        if (!required) continue;
+        candidate = construction.Get();
+        if (construction->Level >= *required) break;
+    }
+    if (candidate) co_await ShowConstruction(*candidate);
+}
+
+Task<> ObjectLevelManagerBase::ShowConstructionThatUseWorkers() {
+    for (const auto& [id, construction] : Constructions) {
+        if (!construction || construction->IsActive()) continue;
+        const auto data = construction->CurrentLevelUpgradeData();
+        if (data && data->Workers != 0) co_return co_await ShowConstruction(*construction);
+    }
+}
+
+Task<> ObjectLevelManagerBase::ShowConstructionCanHealUnitOfType(UnitType unitType) {
+    for (const auto& [id, construction] : Constructions) {
+        if (!construction) continue;
+        const auto data = construction->CurrentLevelUpgradeData();
+        if (data && data->Healer && data->Healer->CanHealUnitType(unitType)) {
+            co_return co_await ShowConstruction(*construction);
+        }
+    }
+}
+
+} // namespace client

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "client/core/loading/LevelManagerBase.h"
+#include "engine/base/Math.h"
+#include "rules/base/Guid.h"
+#include "rules/base/OrderedMap.h"
+#include "rules/battle/BattleEnums.h"
+#include "rules/grid/Vector2i.h"
+
+#include <string>
+
+namespace client {
+
+class AbstractGrid;
+class CameraController;
+class Construction;
+class Encounter;
+class ISelectable;
+class SelectionTracker;
+
+/// The driver of the land or the world map, as the objects of the scene see it.
+class ObjectLevelManagerBase : public LevelManagerBase {
+public:
+    CameraController* Camera = nullptr;
+    SelectionTracker* Selection = nullptr;
+
+    /// Only constructions that the server knows; filled by the land's driver alone.
+    OrderedMap<Guid, Handle<Construction>> Constructions;
+    /// Each once its figure has been made.
+    OrderedMap<Guid, Handle<Encounter>> Encounters;
+
+    /// The land's map, or the world map's name.
+    virtual const std::string& MapName() const = 0;
+    virtual AbstractGrid& Grid() = 0;
+
+    /// Whether a registered construction or encounter covers the cell.
+    bool IsCellOccupied(Vector2i pos) const;
+
+    void Select(ISelectable* selectable);
+
+    // Each moves the camera to the object and selects it; when there is none, it does nothing.
+    Task<> ShowEncounter(Guid encounterId);
+    Task<> ShowConstruction(Construction& construction);
+    Task<> ShowConstructionByType(std::string type);
+    Task<> ShowConstructionCanTrainUnit(std::string unitId);
+    Task<> ShowConstructionThatUseWorkers();
+    Task<> ShowConstructionCanHealUnitOfType(UnitType unitType);
+
+protected:
+    /// Where an encounter that wants that cell is put: the nearest free cell in the spiral.
+    Vector2i FindNearestFreeCell(Vector2i testingPos);
+
+private:
+    Task<> MoveCameraTo(Vec2 target);
+};
+
+} // namespace client

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "client/battle/driver/BattleLevelManager.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace client {
+
+/// A player with rangers and an encounter of each kind on the land, signed in.
+class BattleTest : public support::ClientTest {
+protected:
+    static constexpr const char* Thieves = "e_thieves";
+
+    void SetUp() override;
+
+    /// Puts the encounter on the land before the sign-in.
+    Guid AddEncounter(const char* type);
+
+    /// Asks for the battle and waits until it shows.
+    void Enter(Guid encounter);
+
+    BattleLevelManager& Level() const { return Resolve<BattleLevelManager>(); }
+    BattleStateTracker& Simulation() const { return *Level().Simulation(); }
+
+    /// Until the battle waits for the player, or is over.
+    void PlayUntilPlayerTurn();
+    /// Until the result screen shows.
+    void PlayUntilResult();
+
+    /// The client's battle and the server's, written out.
+    std::string ClientSnapshot() const;
+    std::string ServerSnapshot();
+};
+
+} // namespace client

@@ -1,0 +1,111 @@
+#include "client/battle/grid/BattleGridView.h"
+#include "client/battle/ui/PreBattleInterfacePanel.h"
+#include "client/battle/units/UnitView.h"
+#include "rules/player/Player.h"
+#include "tests/battle/BattleTest.h"
+
+namespace client {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+class ResilienceTest : public BattleTest {
+protected:
+    void StartAgainstThieves() {
+        const Guid thieves = AddEncounter(Thieves);
+        SignIn();
+        Enter(thieves);
+        Tap("PrebattleUnitItem");
+        Tap("PrebattleUnitItem");
+        StepUntil([&] { return Level().playerGridView->UnitViews.size() == 2; });
+        Tap("StartBattleButton");
+    }
+
+    void FinishByAuto() {
+        PlayUntilPlayerTurn();
+        Tap("AutoButton");
+        Tap("OkButton");
+        PlayUntilResult();
+        Tap("LeaveButton");
+        WaitForScene("LandScene");
+    }
+};
+
+TEST_F(ResilienceTest, AfterADroppedConnectionTheBattleResumesFromTheServersSnapshot) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    Tap(Level().enemyGridView->UnitViews.front()->GetObject());
+    Step();
+    const Handle<BattleLevelManager> before = Level();
+
+    server.Drop();
+    StepUntil([&] { return !before; });
+    WaitForScene("BattleScene");
+    PlayUntilPlayerTurn();
+    EXPECT_EQ(ClientSnapshot(), ServerSnapshot());
+    EXPECT_EQ(Simulation().Progress(), 3);
+
+    FinishByAuto();
+    EXPECT_FALSE(server.Profile().CurrentEncounter);
+    EXPECT_THAT(server.Refusals, IsEmpty());
+}
+
+TEST_F(ResilienceTest, TheSceneMayGoInTheMiddleOfAnAttack) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    Tap(Level().enemyGridView->UnitViews.front()->GetObject());
+    Step(12);
+    Game().LoadScene(GameController::SceneLand);
+    WaitForScene("LandScene");
+    Wait(3s);
+}
+
+TEST_F(ResilienceTest, TheSceneMayGoWhileTheUnitsWalkInAndWhileThePlayerThinks) {
+    StartAgainstThieves();
+    Step(3);
+    Game().LoadScene(GameController::SceneLand);
+    WaitForScene("LandScene");
+
+    Game().LoadEncounterScene(server.Profile().CurrentEncounter->Id);
+    WaitForScene("BattleScene");
+    PlayUntilPlayerTurn();
+    Game().LoadScene(GameController::SceneLand);
+    WaitForScene("LandScene");
+    Wait(3s);
+}
+
+TEST_F(ResilienceTest, InTheArenaBothGridsTakeUnitsAndNoneAreLost) {
+    SignIn();
+    const Guid arena = server.Profile().Land->encounters.OrEmpty().front().id;
+    Enter(arena);
+    ASSERT_TRUE(Level().IsArena());
+    auto& item = Get("PrebattleUnitItem").Require<PrebattleUnitItem>();
+    item.OnClick(GridSide::Player).Forget();
+    item.OnClick(GridSide::Enemy).Forget();
+    StepUntil([&] { return Level().enemyGridView->UnitViews.size() == 1; });
+    Tap("StartBattleButton");
+    FinishByAuto();
+
+    const auto start = std::get<StartBattleCommand>(*server.Received<EncounterCommandRequest>().front().Command);
+    ASSERT_THAT(start.Units.OrEmpty(), SizeIs(2));
+    EXPECT_EQ(start.Units[0].Side, GridSide::Player);
+    EXPECT_EQ(start.Units[1].Side, GridSide::Enemy);
+    EXPECT_EQ(server.Profile().army.at("u_ranger").AliveCount, 4);
+}
+
+TEST_F(ResilienceTest, ANeighboursLandIsAttackedAgainstItsDefenders) {
+    SignIn();
+    Enter(server.Profile().Friends.OrEmpty().front());
+    EXPECT_EQ(Simulation().ToSnapshot().PrototypeName, "land_attack");
+    EXPECT_FALSE(Level().enemyGridView->UnitViews.empty());
+    Tap("PrebattleUnitItem");
+    Tap("PrebattleUnitItem");
+    StepUntil([&] { return Level().playerGridView->UnitViews.size() == 2; });
+    Tap("StartBattleButton");
+    FinishByAuto();
+    EXPECT_THAT(server.Refusals, IsEmpty());
+}
+
+} // namespace
+} // namespace client

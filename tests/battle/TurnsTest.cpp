@@ -1,0 +1,134 @@
+#include "client/battle/grid/AttackMarker.h"
+#include "client/battle/grid/BattleGridView.h"
+#include "client/battle/units/UnitView.h"
+#include "rules/player/Player.h"
+#include "tests/battle/BattleTest.h"
+
+namespace client {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+class TurnsTest : public BattleTest {
+protected:
+    /// Enters the thieves' camp with two rangers placed, and starts.
+    void StartAgainstThieves(int rangers = 2) {
+        const Guid thieves = AddEncounter(Thieves);
+        SignIn();
+        Enter(thieves);
+        for (int i = 0; i < rangers; ++i) Tap("PrebattleUnitItem");
+        StepUntil([&] { return std::ssize(Level().playerGridView->UnitViews) == rangers; });
+        Tap("StartBattleButton");
+    }
+
+    /// A living enemy, as the player sees it.
+    UnitView& SomeEnemy() {
+        for (const auto& view : Level().enemyGridView->UnitViews) {
+            if (view && !view->State->IsDead) return *view;
+        }
+        throw std::runtime_error("No enemy is left");
+    }
+};
+
+TEST_F(TurnsTest, ABattleWonByTappingEnemiesEndsAsTheServersDoes) {
+    StartAgainstThieves(4);
+    bool hasAimed = false;
+    for (int turn = 0; turn < 60 && Level().State() != BattleState::Ended; ++turn) {
+        PlayUntilPlayerTurn();
+        if (Level().State() == BattleState::Ended) break;
+        EXPECT_EQ(ClientSnapshot(), ServerSnapshot());
+
+        if (!hasAimed) {
+            Wait(1s);
+            SavePicture("battle-aiming");
+            hasAimed = true;
+        }
+        const auto sent = server.Received<EncounterCommandRequest>().size();
+        Tap(SomeEnemy().GetObject());
+        Step();
+        if (server.Received<EncounterCommandRequest>().size() == sent) Tap("FinishTurnButton");
+        if (turn == 0) {
+            Wait(600ms);
+            SavePicture("battle-hit");
+        }
+    }
+    PlayUntilResult();
+    EXPECT_TRUE(IsShown("BattleWinInterfacePanel"));
+    EXPECT_THAT(server.Refusals, IsEmpty());
+}
+
+TEST_F(TurnsTest, ATapOnAnEnemyWithoutAMarkerAttacksNothing) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    Level().GetAttackMarker().Hide();
+    const auto sent = server.Received<EncounterCommandRequest>().size();
+
+    Tap(SomeEnemy().GetObject());
+    Wait(1s);
+    EXPECT_THAT(server.Received<EncounterCommandRequest>(), SizeIs(sent));
+    EXPECT_TRUE(IsShown("FinishTurnButton"));
+}
+
+TEST_F(TurnsTest, RetreatingWhilePreparingEndsTheBattleInDefeat) {
+    const Guid thieves = AddEncounter(Thieves);
+    SignIn();
+    Enter(thieves);
+    Tap("SurrenderButton");
+    Tap("OkButton");
+    StepUntil([&] { return Level().State() == BattleState::Ended; });
+    EXPECT_EQ(ClientSnapshot(), ServerSnapshot());
+
+    PlayUntilResult();
+    SavePicture("battle-defeat");
+    EXPECT_TRUE(IsShown("BattleDefeatInterfacePanel"));
+    ASSERT_THAT(server.Received<EncounterCommandRequest>(), SizeIs(1));
+    EXPECT_EQ(server.Received<EncounterCommandRequest>()[0].Command,
+              AbstractCommand(SurrenderCommand{.Side = GridSide::Player}));
+}
+
+TEST_F(TurnsTest, RetreatingInTheEnemysTurnWaitsForThePlayersNextTurn) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    Tap("FinishTurnButton");
+    StepUntil([&] { return Level().CurrentActiveSide() == GridSide::Enemy; });
+
+    Tap("SurrenderButton");
+    Tap("OkButton");
+    EXPECT_FALSE(IsShown("SurrenderButton"));
+    StepUntil([&] { return Level().State() == BattleState::Ended; }, 60s);
+    EXPECT_EQ(ClientSnapshot(), ServerSnapshot());
+    const auto commands = server.Received<EncounterCommandRequest>();
+    EXPECT_EQ(commands.back().Command, AbstractCommand(SurrenderCommand{.Side = GridSide::Player}));
+
+    PlayUntilResult();
+    EXPECT_TRUE(IsShown("BattleDefeatInterfacePanel"));
+    Tap("LeaveButton");
+    WaitForScene("LandScene");
+}
+
+TEST_F(TurnsTest, DecliningAutoBattleKeepsTheButtonAndTheTurn) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    Tap("AutoButton");
+    Tap("CancelButton");
+    EXPECT_TRUE(IsInteractable("AutoButton"));
+    EXPECT_EQ(Level().PlayerType, BattleLevelManager::ControllerType::Player);
+}
+
+TEST_F(TurnsTest, ALeftOverTapForAUnitThatHasSinceDiedIsDropped) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    UnitView& ranger = *Level().playerGridView->UnitViews.front();
+    const auto unit = ranger.State;
+    // As after a tap made while the enemy's attack still played, which then felled the unit.
+    ranger.SelectedSkillId = 0;
+    unit->IsDead = true;
+    Level().TryUseSkill(&ranger, unit->GetSkill(0).get(), GridSide::Enemy, SomeEnemy().State->Position());
+    Step();
+    EXPECT_THAT(server.Received<EncounterCommandRequest>(), SizeIs(1));
+    EXPECT_TRUE(IsShown("FinishTurnButton"));
+}
+
+} // namespace
+} // namespace client

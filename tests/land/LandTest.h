@@ -1,0 +1,65 @@
+#pragma once
+
+#include "client/core/state/GameController.h"
+#include "client/land/constructions/Construction.h"
+#include "client/land/grid/LandGrid.h"
+#include "client/land/level/LandLevelManager.h"
+#include "rules/land/LandPrototype.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace client {
+
+/// The player's own land against the local server, quests out of the way.
+class LandTest : public support::ClientTest {
+protected:
+    using Anchor = AbstractGrid::AnchorType;
+
+    LandTest() { server.SkipAllQuests(); }
+
+    LandLevelManager& Driver() { return Resolve<LandLevelManager>(); }
+
+    /// The server's clock, which is the test's.
+    Timestamp Now() const {
+        return Timestamp::FromUnixTime(std::chrono::duration_cast<TimeSpan>(Clock.UtcNow().time_since_epoch()));
+    }
+
+    /// The newcomer's building of that type, as the server holds it.
+    LandCompositionItem& ItemOf(EVCommon::Player& player, std::string_view type) {
+        for (const auto& item : player.Land->composition.OrEmpty()) {
+            if (item->type == type) return *item;
+        }
+        throw std::out_of_range(std::string(type));
+    }
+
+    /// A place this many cells down the y axis where the building would stand alone.
+    Vector2i FreePlaceFor(const Construction& building) {
+        for (int dy = 2; dy < 12; ++dy) {
+            const Vector2i place = building.GridPosition() + Vector2i{0, dy};
+            bool isFree = true;
+            for (int x = place.x - building.Size().x + 1; x <= place.x; ++x) {
+                for (int y = place.y - building.Size().y + 1; y <= place.y; ++y)
+                    isFree = isFree && !Driver().IsCellOccupied({x, y});
+            }
+            if (isFree) return place;
+        }
+        throw std::logic_error("No room");
+    }
+
+    /// Drags the building by whole cells.
+    void DragBuilding(Construction& building, Vector2i to) {
+        AbstractGrid& grid = Driver().Grid();
+        const Vec2 from = PointOn(building.GetObject());
+        const Vec2 delta = Vec2(grid.GridPointToWorldPoint(to, Anchor::Default)) -
+                           Vec2(grid.GridPointToWorldPoint(building.GridPosition(), Anchor::Default));
+        Drag(from, from + ScreenPointOf(delta) - ScreenPointOf({0, 0}));
+    }
+
+    Construction& Building(std::string_view type) {
+        for (const auto& [id, construction] : Driver().Constructions) {
+            if (construction && construction->Type == type) return *construction;
+        }
+        throw std::out_of_range(std::string(type));
+    }
+};
+
+} // namespace client

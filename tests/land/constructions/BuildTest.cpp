@@ -1,0 +1,57 @@
+#include "client/land/buildmenu/BuildMenuRootPanel.h"
+#include "client/land/selection/SelectionTracker.h"
+#include "tests/land/LandTest.h"
+
+namespace client {
+namespace {
+
+using namespace testing;
+
+class BuildTest : public LandTest {};
+
+TEST_F(BuildTest, ABuildingChosenFromTheMenuIsPlacedAndConfirmedByTheServer) {
+    server.SetResource("gold", 5000);
+    server.SetResource("wood", 5000);
+    SignIn();
+    const std::size_t before = Driver().Constructions.size();
+    Tap("BuildButton");
+    ASSERT_TRUE(IsShown("BuildMenuRootPanel"));
+    EXPECT_EQ(FindAll("CategoryTabs/CategoryTab").size(),
+              Game().ConfigProvider().BuildMenuCategories().OrEmpty().size());
+    SavePicture("build_menu");
+
+    Tap("BuildMenuConstructionItem");
+    EXPECT_FALSE(IsShown("BuildMenuRootPanel"));
+    ASSERT_TRUE(Driver().IsMoveMode);
+    SavePicture("build_preview");
+
+    auto& preview = dynamic_cast<Construction&>(*Resolve<SelectionTracker>().CurrentSelected());
+    EXPECT_TRUE(preview.Id.IsZero());
+    DragBuilding(preview, FreePlaceFor(preview));
+    Tap("ButtonOK");
+    Settle();
+    Step(2);
+    EXPECT_THAT(server.Received<CreateConstructionRequest>(), SizeIs(1));
+    EXPECT_EQ(Driver().Constructions.size(), before + 1);
+    EXPECT_FALSE(Driver().IsMoveMode);
+    SavePicture("built");
+}
+
+TEST_F(BuildTest, CancellingThePlacementTakesThePreviewAway) {
+    server.SetResource("gold", 5000);
+    server.SetResource("wood", 5000);
+    SignIn();
+    const std::size_t children = Driver().Constructions.size();
+    Tap("BuildButton");
+    Tap("BuildMenuConstructionItem");
+    ASSERT_TRUE(Driver().IsMoveMode);
+    Tap("ButtonCancel");
+    Step();
+    EXPECT_FALSE(Driver().IsMoveMode);
+    EXPECT_EQ(Driver().Constructions.size(), children);
+    EXPECT_THAT(server.Received<CreateConstructionRequest>(), IsEmpty());
+    EXPECT_TRUE(IsShown("BuildButton"));
+}
+
+} // namespace
+} // namespace client

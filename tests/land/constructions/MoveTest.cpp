@@ -1,0 +1,95 @@
+#include "client/land/grid/LandGrid.h"
+#include "engine/platform/Application.h"
+#include "tests/land/LandTest.h"
+
+namespace client {
+namespace {
+
+using namespace testing;
+
+class MoveTest : public LandTest {};
+
+TEST_F(MoveTest, ABuildingIsMovedToAFreePlaceAndTheServerKeepsItThere) {
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    const Vector2i home = cottage.GridPosition();
+    Tap(cottage.GetObject());
+    EXPECT_TRUE(IsShown("ConstructionTitle"));
+    SavePicture("selected");
+    Tap("MoveButton");
+    ASSERT_TRUE(Driver().IsMoveMode);
+    EXPECT_FALSE(IsShown("BuildButton"));
+
+    // Onto the headquarters first: the place is taken.
+    DragBuilding(cottage, Building("b_hq").GridPosition());
+    EXPECT_GT(Driver().CollisionCellCount(), 0u);
+    EXPECT_FALSE(IsInteractable("ButtonOK"));
+    SavePicture("move_blocked");
+
+    const Vector2i place = FreePlaceFor(cottage);
+    DragBuilding(cottage, place);
+    EXPECT_EQ(cottage.GridPosition(), place);
+    EXPECT_EQ(Driver().CollisionCellCount(), 0u);
+    SavePicture("move_free");
+    Tap("ButtonOK");
+    Settle();
+    Step();
+
+    EXPECT_THAT(server.Received<ConstructionMoveRequest>(),
+                ElementsAre(AllOf(Field(&ConstructionMoveRequest::ConstructionId, cottage.Id),
+                                  Field(&ConstructionMoveRequest::Position, place))));
+    EXPECT_FALSE(Driver().IsMoveMode);
+    EXPECT_TRUE(IsShown("BuildButton"));
+    EXPECT_EQ(cottage.GridPosition(), place);
+    EXPECT_NE(place, home);
+}
+
+TEST_F(MoveTest, TheBackKeyCancelsAMoveAndThenStepsBackThroughTheScreens) {
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    const Vector2i home = cottage.GridPosition();
+    LongPressAt(PointOn(cottage.GetObject()));
+    ASSERT_TRUE(Driver().IsMoveMode);
+    DragBuilding(cottage, FreePlaceFor(cottage));
+
+    PressBack();
+    EXPECT_FALSE(Driver().IsMoveMode);
+    EXPECT_EQ(cottage.GridPosition(), home);
+    EXPECT_THAT(server.Received<ConstructionMoveRequest>(), IsEmpty());
+    EXPECT_TRUE(IsShown("BuildButton"));
+    EXPECT_TRUE(cottage.IsSelected);
+
+    PressBack();
+    EXPECT_FALSE(cottage.IsSelected);
+    EXPECT_FALSE(IsShown("CancelButton"));
+    PressBack();
+    EXPECT_TRUE(IsShown("CancelButton"));
+    SavePicture("exit_question");
+    // Leaving is the answer to any way of closing the question but "continue".
+    PressBack();
+    EXPECT_TRUE(Application::Current().IsQuitting());
+}
+
+TEST_F(MoveTest, SomeoneElsesLandOffersNoAction) {
+    SignIn();
+    const Guid neighbour = Game().Player()->Friends.OrEmpty().at(0);
+    server.ForgetRequests();
+    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = neighbour});
+    WaitForScene("LandScene");
+    ASSERT_FALSE(Game().IsCurrentLandOwner());
+    ASSERT_FALSE(Driver().Constructions.empty());
+    EXPECT_TRUE(IsShown("LandButton"));
+    EXPECT_FALSE(IsShown("BuildButton"));
+
+    Construction& building = *Driver().Constructions.begin()->second;
+    LongPressAt(PointOn(building.GetObject()));
+    EXPECT_FALSE(Driver().IsMoveMode);
+    Tap(building.GetObject());
+    EXPECT_FALSE(IsShown("MoveButton"));
+    EXPECT_FALSE(IsShown("SpeedUpButton"));
+    EXPECT_FALSE(IsShown("ChopButton"));
+    SavePicture("neighbour");
+}
+
+} // namespace
+} // namespace client
