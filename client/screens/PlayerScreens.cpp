@@ -16,7 +16,7 @@ namespace {
 } // namespace
 
 void PlayerScreens::OpenArmyInterface() {
-    Missing("army screen");
+    if (_uiManager) client::OpenArmyInterface(*_uiManager);
 }
 
 void PlayerScreens::OpenQuestsInterface() {
@@ -35,8 +35,8 @@ void PlayerScreens::OpenChatInterface() {
     if (_uiManager) client::OpenChatInterface(*_uiManager);
 }
 
-void PlayerScreens::OpenUnitInterfacePanel(const UnitFullInformation&, bool) {
-    Missing("unit details screen");
+void PlayerScreens::OpenUnitInterfacePanel(const UnitFullInformation& unit, bool isPlayerControllable) {
+    if (_uiManager) client::OpenUnitInterfacePanel(*_uiManager, unit, isPlayerControllable);
 }
 
 } // namespace client

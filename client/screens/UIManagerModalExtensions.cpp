@@ -1,9 +1,18 @@
 #include "client/screens/UIManagerModalExtensions.h"
 
+#include "client/screens/army/ArmyUnitPanel.h"
 #include "client/screens/chat/ChatInterface.h"
 #include "client/screens/preferences/PreferencesInterface.h"
+#include "client/screens/units/UnitInterfacePanel.h"
 
 namespace client {
+
+ModalHandle<ArmyUnitPanel> OpenArmyInterface(UIManagerBase& uiManager) {
+    auto handle = uiManager.CreateModal<ArmyUnitPanel>();
+    handle.Panel->Load();
+    handle.Show();
+    return handle;
+}
 
 ModalHandle<ChatInterface> OpenChatInterface(UIManagerBase& uiManager) {
     auto handle = uiManager.CreateModal<ChatInterface>();
@@ -15,6 +24,18 @@ ModalHandle<ChatInterface> OpenChatInterface(UIManagerBase& uiManager) {
 ModalHandle<PreferencesInterface> OpenPreferencesInterface(UIManagerBase& uiManager) {
     auto handle = uiManager.CreateModal<PreferencesInterface>();
     handle.Panel->Load();
+    handle.Show();
+    return handle;
+}
+
+} // namespace client
+
+namespace client {
+
+ModalHandle<UnitInterfacePanel> OpenUnitInterfacePanel(UIManagerBase& uiManager, const UnitFullInformation& unit,
+                                                       bool isPlayerControllable) {
+    auto handle = uiManager.CreateModal<UnitInterfacePanel>();
+    handle.Panel->LoadData(unit, isPlayerControllable, true);
     handle.Show();
     return handle;
 }

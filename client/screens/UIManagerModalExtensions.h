@@ -5,10 +5,16 @@
 // The openers of the player's screens. Each makes the scene's screen, loads it while it is hidden, and shows it.
 namespace client {
 
+class ArmyUnitPanel;
 class ChatInterface;
 class PreferencesInterface;
+class UnitInterfacePanel;
+struct UnitFullInformation;
 
+ModalHandle<ArmyUnitPanel> OpenArmyInterface(UIManagerBase& uiManager);
 ModalHandle<ChatInterface> OpenChatInterface(UIManagerBase& uiManager);
 ModalHandle<PreferencesInterface> OpenPreferencesInterface(UIManagerBase& uiManager);
+ModalHandle<UnitInterfacePanel> OpenUnitInterfacePanel(UIManagerBase& uiManager, const UnitFullInformation& unit,
+                                                       bool isPlayerControllable);
 
 } // namespace client

@@ -17,7 +17,8 @@ ui::Element DebugTemplate(DebugInterface&) {
                 ui::Embed<FPSCounter>({},
                                       [](FPSCounter& made) { return kit::SmallNumber(made.Text).Named("FPSCounter"); }),
             })
-            .At(ui::BottomLeft),
+            .Gap(kit::WideGap)
+            .At(ui::Top),
     });
 }
 
