@@ -2,6 +2,7 @@
 
 #include "client/screens/army/ArmyUnitPanel.h"
 #include "client/screens/chat/ChatInterface.h"
+#include "client/screens/cheats/CheatsInterface.h"
 #include "client/screens/preferences/PreferencesInterface.h"
 #include "client/screens/units/UnitInterfacePanel.h"
 
@@ -17,6 +18,12 @@ ModalHandle<ArmyUnitPanel> OpenArmyInterface(UIManagerBase& uiManager) {
 ModalHandle<ChatInterface> OpenChatInterface(UIManagerBase& uiManager) {
     auto handle = uiManager.CreateModal<ChatInterface>();
     handle.Panel->Load();
+    handle.Show();
+    return handle;
+}
+
+ModalHandle<CheatsInterface> OpenCheatsInterface(UIManagerBase& uiManager) {
+    auto handle = uiManager.CreateModal<CheatsInterface>();
     handle.Show();
     return handle;
 }
