@@ -28,7 +28,7 @@ void PlayerScreens::OpenPreferencesInterface() {
 }
 
 void PlayerScreens::OpenGuildInfoInterface() {
-    Missing("guild screen");
+    if (_uiManager) client::OpenGuildInfoInterface(*_uiManager);
 }
 
 void PlayerScreens::OpenChatInterface() {

@@ -5,6 +5,7 @@
 #include "client/screens/chat/ChatTemplate.h"
 #include "client/screens/cheats/CheatsTemplate.h"
 #include "client/screens/debug/DebugTemplate.h"
+#include "client/screens/guilds/GuildTemplates.h"
 #include "client/screens/preferences/PreferencesTemplate.h"
 #include "client/screens/units/UnitInterfaceTemplate.h"
 #include "engine/injection/Container.h"
@@ -14,6 +15,9 @@ namespace client {
 void BindPlayerScreens(Container& container, Object& screenCanvas) {
     container.BindTemplate<UnitInterfacePanel>(ui::TemplateOf(UnitInterfaceTemplate), screenCanvas);
     container.BindTemplate<ArmyUnitPanel>(ui::TemplateOf(ArmyTemplate), screenCanvas);
+    container.BindTemplate<GuildCreateInterface>(ui::TemplateOf(GuildCreateTemplate), screenCanvas);
+    container.BindTemplate<GuildInfoInterface>(ui::TemplateOf(GuildInfoTemplate), screenCanvas);
+    container.BindTemplate<GuildJoinInterface>(ui::TemplateOf(GuildJoinTemplate), screenCanvas);
     container.BindTemplate<CheatsInterface>(ui::TemplateOf(CheatsTemplate), screenCanvas);
     container.BindTemplate<ChatInterface>(ui::TemplateOf(ChatTemplate), screenCanvas);
     container.BindTemplate<PreferencesInterface>(ui::TemplateOf(PreferencesTemplate), screenCanvas);

@@ -8,6 +8,9 @@ namespace client {
 class ArmyUnitPanel;
 class ChatInterface;
 class CheatsInterface;
+class GuildCreateInterface;
+class GuildInfoInterface;
+class GuildJoinInterface;
 class PreferencesInterface;
 class UnitInterfacePanel;
 struct UnitFullInformation;
@@ -16,6 +19,9 @@ ModalHandle<ArmyUnitPanel> OpenArmyInterface(UIManagerBase& uiManager);
 ModalHandle<ChatInterface> OpenChatInterface(UIManagerBase& uiManager);
 /// It has nothing to load.
 ModalHandle<CheatsInterface> OpenCheatsInterface(UIManagerBase& uiManager);
+ModalHandle<GuildInfoInterface> OpenGuildInfoInterface(UIManagerBase& uiManager);
+ModalHandle<GuildCreateInterface> OpenGuildCreateInterface(UIManagerBase& uiManager);
+ModalHandle<GuildJoinInterface> OpenGuildJoinInterface(UIManagerBase& uiManager);
 ModalHandle<PreferencesInterface> OpenPreferencesInterface(UIManagerBase& uiManager);
 ModalHandle<UnitInterfacePanel> OpenUnitInterfacePanel(UIManagerBase& uiManager, const UnitFullInformation& unit,
                                                        bool isPlayerControllable);

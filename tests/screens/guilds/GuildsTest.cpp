@@ -1,0 +1,132 @@
+#include "client/core/state/GameController.h"
+#include "client/screens/guilds/GuildLists.h"
+#include "localserver/LocalServer.h"
+#include "tests/screens/ScreensTest.h"
+#include "tests/support/RemotePlayer.h"
+
+#include <fmt/core.h>
+
+#include <deque>
+
+namespace client {
+namespace {
+
+using namespace testing;
+
+class GuildsTest : public ScreensTest {
+protected:
+    support::RemotePlayer& NewPlayer() {
+        return others.emplace_back(*this, server.Local().Port(), server.Local().CreateAccount());
+    }
+
+    std::string NameOf(const support::RemotePlayer& player) const {
+        const auto index = &player - &others.front();
+        return server.Local().Profile(server.Local().Players().at(index + 1)).name;
+    }
+
+    std::vector<std::string> Texts(std::string_view path) const {
+        std::vector<std::string> texts;
+        for (const auto* object : FindAll(path)) texts.push_back(TextOf(*object));
+        return texts;
+    }
+
+    std::deque<support::RemotePlayer> others;
+};
+
+TEST_F(GuildsTest, APlayerFoundsAGuildAndAnotherAppliesIsAcceptedChatsAndIsExpelled) {
+    Start();
+    Tap("GuildsButton");
+    Step();
+    EXPECT_TRUE(IsShown("GuildCreateButton"));
+    EXPECT_TRUE(IsShown("GuildJoinButton"));
+    EXPECT_FALSE(IsShown("GuildLeaveButton"));
+    EXPECT_FALSE(IsShown("GuildDisbandButton"));
+    EXPECT_FALSE(IsShown("MembersTab"));
+    EXPECT_FALSE(IsShown("GuildName"));
+    SavePictures("guild-none");
+
+    Tap("GuildCreateButton");
+    Tap("GuildCreateInterface/GuildName");
+    Type("Lamplighters");
+    Tap("GuildCreateInterface/GuildDesc");
+    Type("We keep the lamps lit on the long road.");
+    SavePictures("guild-create");
+    Tap("GuildCreateInterface/GuildCreateButton");
+    EXPECT_FALSE(IsShown("GuildCreateInterface"));
+    Answer();
+    EXPECT_EQ(TextOf("GuildName"), "Lamplighters");
+    EXPECT_EQ(TextOf("GuildLeader/Value"), server.Profile().name);
+    EXPECT_EQ(TextOf("MembersTab"), "Members: 1");
+    EXPECT_TRUE(IsShown("GuildDisbandButton"));
+    EXPECT_FALSE(IsShown("GuildCreateButton"));
+
+    auto& other = NewPlayer();
+    other.Send(GuildInviteRequest{Game().GuildInfo()->Id});
+    Answer();
+    EXPECT_EQ(TextOf("PendingTab"), "Requests: 1");
+    Tap("PendingTab");
+    EXPECT_THAT(Texts("GuildPendingInvitesListAdapter/Name"), ElementsAre(NameOf(other)));
+    Tap("AcceptInviteButton");
+    Answer();
+    EXPECT_EQ(TextOf("MembersTab"), "Members: 2");
+    Tap("MembersTab");
+    EXPECT_THAT(Texts("GuildMembersListAdapter/Name"), ElementsAre(server.Profile().name, NameOf(other)));
+    EXPECT_THAT(FindAll("GuildMembersListAdapter/KickButton"), SizeIs(1));
+    SavePictures("guild-members");
+
+    other.Send(ChatRequest{ChatType::Guild, "Thanks for having me"});
+    Answer();
+    Screens().OpenChatInterface();
+    Step(2);
+    EXPECT_EQ(TextOf("ChatViewAdapter/Sender"), NameOf(other));
+    UIManager().CloseModal();
+
+    Tap("KickButton");
+    Answer();
+    EXPECT_EQ(TextOf("MembersTab"), "Members: 1");
+    EXPECT_FALSE(other.TakeLast<GuildInfoResponse>().GuildInfo);
+}
+
+TEST_F(GuildsTest, TheSearchPagesThroughTheGuildsAndAnApplicationAwaitsItsAnswer) {
+    Start();
+    for (int i = 1; i <= 12; ++i) NewPlayer().Send(GuildCreateRequest{fmt::format("Lamp {:02}", i), ""});
+    Tap("GuildsButton");
+    Tap("GuildJoinButton");
+    Tap("SearchText");
+    Type("Lamp");
+    server.IsPaused = true;
+    Tap("SearchButton");
+    EXPECT_FALSE(IsInteractable("NextButton"));
+    EXPECT_FALSE(IsInteractable("PrevButton"));
+    EXPECT_TRUE(IsInteractable("SearchButton"));
+    server.IsPaused = false;
+    Answer();
+
+    EXPECT_EQ(Get("GuildListAdapter").Require<GuildListAdapter>().Count(), 10);
+    EXPECT_THAT(Texts("GuildListAdapter/Number"), IsSupersetOf({"1", "2", "3"}));
+    EXPECT_FALSE(IsInteractable("PrevButton"));
+    Tap("NextButton");
+    Answer();
+    EXPECT_EQ(TextOf("Page"), "2");
+    EXPECT_THAT(Texts("GuildListAdapter/Title"), ElementsAre("Lamp 11", "Lamp 12"));
+    EXPECT_THAT(Texts("GuildListAdapter/Number"), ElementsAre("11", "12"));
+    EXPECT_FALSE(IsInteractable("NextButton"));
+    SavePictures("guild-join");
+
+    Tap(*FindAll("GuildListAdapter/JoinButton")[1]);
+    Answer();
+    EXPECT_THAT(Texts("GuildListAdapter/PendingApproval"), ElementsAre("Waiting for an answer"));
+    EXPECT_THAT(FindAll("GuildListAdapter/JoinButton"), SizeIs(1));
+
+    // A search that finds nothing shows nothing.
+    Tap("SearchText");
+    Type("zzz");
+    Tap("SearchButton");
+    Answer();
+    EXPECT_EQ(TextOf("Page"), "1");
+    EXPECT_THAT(FindAll("GuildListAdapter/Title"), IsEmpty());
+    EXPECT_TRUE(IsShown("GuildListAdapter/EmptyLook") || TextOf("GuildListAdapter") == "No guild goes by that name.");
+}
+
+} // namespace
+} // namespace client
