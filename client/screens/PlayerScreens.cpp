@@ -2,25 +2,14 @@
 
 #include "client/screens/UIManagerModalExtensions.h"
 
-#include <stdexcept>
-
 namespace client {
-
-namespace {
-
-/// For a screen that this client does not have yet; the failure reaches the unobserved-failure handler.
-[[noreturn]] void Missing(const char* screen) {
-    throw std::logic_error(std::string("This client has no ") + screen + " yet");
-}
-
-} // namespace
 
 void PlayerScreens::OpenArmyInterface() {
     if (_uiManager) client::OpenArmyInterface(*_uiManager);
 }
 
 void PlayerScreens::OpenQuestsInterface() {
-    Missing("quest list");
+    if (_uiManager) client::OpenQuestsInterface(*_uiManager);
 }
 
 void PlayerScreens::OpenPreferencesInterface() {

@@ -5,10 +5,14 @@
 #include "client/screens/chat/ChatTemplate.h"
 #include "client/screens/cheats/CheatsTemplate.h"
 #include "client/screens/debug/DebugTemplate.h"
+#include "client/screens/dialogs/DialogController.h"
+#include "client/screens/dialogs/DialogTemplate.h"
 #include "client/screens/guilds/GuildTemplates.h"
 #include "client/screens/preferences/PreferencesTemplate.h"
+#include "client/screens/quests/QuestTemplates.h"
 #include "client/screens/units/UnitInterfaceTemplate.h"
 #include "engine/injection/Container.h"
+#include "engine/scene/Template.h"
 
 namespace client {
 
@@ -21,6 +25,12 @@ void BindPlayerScreens(Container& container, Object& screenCanvas) {
     container.BindTemplate<CheatsInterface>(ui::TemplateOf(CheatsTemplate), screenCanvas);
     container.BindTemplate<ChatInterface>(ui::TemplateOf(ChatTemplate), screenCanvas);
     container.BindTemplate<PreferencesInterface>(ui::TemplateOf(PreferencesTemplate), screenCanvas);
+    container.BindTemplate<QuestsInterface>(ui::TemplateOf(QuestsTemplate), screenCanvas);
+    container.BindPool<QuestTaskItem>(ui::TemplateOf(QuestTaskTemplate), screenCanvas);
+    container.Bind<QuestDataProvider, QuestManager&>();
+    container.BindTemplate<DialogInterface>(ui::TemplateOf(DialogTemplate), screenCanvas);
+    container.BindTemplate<DialogController>(PlainTemplate<DialogController>("DialogController"), screenCanvas)
+        .NonLazy();
     container.BindTemplate<DebugInterface>(ui::TemplateOf(DebugTemplate), screenCanvas).NonLazy();
     container.Bind<PlayerScreens, UIManagerBase&>().As<IPlayerScreens>();
 }

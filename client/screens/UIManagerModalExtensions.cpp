@@ -7,6 +7,7 @@
 #include "client/screens/guilds/GuildInfoInterface.h"
 #include "client/screens/guilds/GuildJoinInterface.h"
 #include "client/screens/preferences/PreferencesInterface.h"
+#include "client/screens/quests/QuestsInterface.h"
 #include "client/screens/units/UnitInterfacePanel.h"
 
 namespace client {
@@ -54,6 +55,10 @@ ModalHandle<GuildJoinInterface> OpenGuildJoinInterface(UIManagerBase& uiManager)
 
 ModalHandle<PreferencesInterface> OpenPreferencesInterface(UIManagerBase& uiManager) {
     return Open<PreferencesInterface>(uiManager);
+}
+
+ModalHandle<QuestsInterface> OpenQuestsInterface(UIManagerBase& uiManager) {
+    return Open<QuestsInterface>(uiManager);
 }
 
 ModalHandle<UnitInterfacePanel> OpenUnitInterfacePanel(UIManagerBase& uiManager, const UnitFullInformation& unit,

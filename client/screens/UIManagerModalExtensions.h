@@ -12,6 +12,7 @@ class GuildCreateInterface;
 class GuildInfoInterface;
 class GuildJoinInterface;
 class PreferencesInterface;
+class QuestsInterface;
 class UnitInterfacePanel;
 struct UnitFullInformation;
 
@@ -23,6 +24,7 @@ ModalHandle<GuildInfoInterface> OpenGuildInfoInterface(UIManagerBase& uiManager)
 ModalHandle<GuildCreateInterface> OpenGuildCreateInterface(UIManagerBase& uiManager);
 ModalHandle<GuildJoinInterface> OpenGuildJoinInterface(UIManagerBase& uiManager);
 ModalHandle<PreferencesInterface> OpenPreferencesInterface(UIManagerBase& uiManager);
+ModalHandle<QuestsInterface> OpenQuestsInterface(UIManagerBase& uiManager);
 ModalHandle<UnitInterfacePanel> OpenUnitInterfacePanel(UIManagerBase& uiManager, const UnitFullInformation& unit,
                                                        bool isPlayerControllable);
 

@@ -6,7 +6,8 @@
 
 namespace client {
 
-void ScreensTest::Start() {
+void ScreensTest::Start(bool withQuests) {
+    if (!withQuests) server.SkipAllQuests();
     SignIn();
 
     // Until the land's own UI manager is there, the screens stand on a plain modal stack.

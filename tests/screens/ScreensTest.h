@@ -9,8 +9,9 @@ namespace client {
 /// The client signed in on its land against the local server, with the player's screens opened as the HUDs open them.
 class ScreensTest : public support::ClientTest {
 protected:
-    /// Before the sign-in, the server's player may be set up.
-    void Start();
+    /// Before the sign-in, the server's player may be set up. Unless asked for, the quests are done already, so that
+    /// no dialogue covers the land.
+    void Start(bool withQuests = false);
 
     IPlayerScreens& Screens() const { return Resolve<IPlayerScreens>(); }
     UIManagerBase& UIManager() const { return Resolve<UIManagerBase>(); }

@@ -1,0 +1,97 @@
+#include "client/core/network/INetworkManager.h"
+#include "client/core/services/QuestManager.h"
+#include "client/core/state/GameController.h"
+#include "client/core/state/IPlayerContextExtension.h"
+#include "client/land/encounters/Encounter.h"
+#include "client/land/selection/SelectionTracker.h"
+#include "client/screens/dialogs/DialogController.h"
+#include "localserver/LocalServer.h"
+#include "tests/screens/ScreensTest.h"
+
+namespace client {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+class QuestsTest : public ScreensTest {
+protected:
+    /// Taps through the dialogue on show, and gives the names of its speakers.
+    std::vector<std::string> ReadDialogue() {
+        std::vector<std::string> speakers;
+        for (int i = 0; i < 20 && IsShown("DialogInterface"); ++i) {
+            speakers.push_back(TextOf("DialogInterface/Title"));
+            Tap("NextButton");
+            Step();
+        }
+        return speakers;
+    }
+};
+
+TEST_F(QuestsTest, AQuestsDialogueIsPlayedLineByLineAndCanBeHeardAgain) {
+    Start(true);
+    ASSERT_TRUE(IsShown("DialogInterface"));
+    SavePictures("dialog-left");
+    Tap("NextButton");
+    Step();
+    SavePictures("dialog-right");
+    EXPECT_EQ(TextOf("DialogInterface/Title"), "Engineer Pell");
+    EXPECT_EQ(Get("DialogInterface/Actor").SiblingIndex(), 1);
+    Tap("NextButton");
+    Step();
+    EXPECT_EQ(Get("DialogInterface/Actor").SiblingIndex(), 0);
+    Tap("NextButton");
+    Step();
+    EXPECT_FALSE(IsShown("DialogInterface"));
+
+    Tap("QuestButton");
+    Step(2);
+    EXPECT_THAT(TextOf("QuestsView"), HasSubstr("0 / 1"));
+    SavePictures("quests");
+    Tap("ReplayQuestButton");
+    Step();
+    EXPECT_FALSE(IsShown("QuestsInterface"));
+    EXPECT_THAT(ReadDialogue(), ElementsAre("Captain Marlow", "Engineer Pell", "Captain Marlow"));
+}
+
+TEST_F(QuestsTest, TheBackKeyPausesADialogueThatGoesOnWithTheNextOne) {
+    Start(true);
+    Tap("NextButton");
+    Step();
+    PressBack();
+    Step();
+    EXPECT_FALSE(IsShown("DialogInterface"));
+    EXPECT_EQ(Resolve<DialogController>().Position(), 1);
+
+    Resolve<QuestManager>().EnqueueQuestDialogSequence("q_camp", QuestManager::EDialogSequenceType::DialogOnStart);
+    Step();
+    EXPECT_THAT(ReadDialogue(), ElementsAre("Captain Marlow", "Engineer Pell", "Engineer Pell"));
+}
+
+TEST_F(QuestsTest, AGoToOnSomeoneElsesLandLeadsHomeFirstAndActsThere) {
+    Start(true);
+    ReadDialogue();
+
+    server.Local().CreateAccount();
+    const Guid neighbourId = server.Local().Players().back();
+    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = neighbourId});
+    StepUntil([&] { return Game().Player()->CurrentLandId == neighbourId; });
+    WaitForScene("LandScene");
+    ASSERT_FALSE(IPlayerContextExtension::IsCurrentLandOwner(Game()));
+
+    Tap("QuestButton");
+    Step(2);
+    server.ForgetRequests();
+    Tap("GoToButton");
+    EXPECT_FALSE(IsShown("QuestsInterface"));
+    StepUntil([&] {
+        const auto* selected = ActiveScene() == "LandScene" ? Resolve<SelectionTracker>().CurrentSelected() : nullptr;
+        return selected != nullptr;
+    });
+    EXPECT_TRUE(IPlayerContextExtension::IsCurrentLandOwner(Game()));
+    EXPECT_THAT(server.Received<LandRequest>(), ElementsAre(Field(&LandRequest::Id, server.PlayerId())));
+    EXPECT_NE(dynamic_cast<Encounter*>(Resolve<SelectionTracker>().CurrentSelected()), nullptr);
+}
+
+} // namespace
+} // namespace client
