@@ -22,6 +22,7 @@ constexpr float LeastLineLength = 8;
 void RecyclingList::Reset(int count) {
     _count = std::max(count, 0);
     _lineLengths.resize((_count + Lanes - 1) / Lanes, Unmeasured);
+    RebuildLineSums();
     for (Row& row : _rows) row.IsFilled = false;
     if (EmptyLook) EmptyLook->SetActive(_count == 0);
     _isStale = true;
@@ -100,9 +101,17 @@ bool RecyclingList::PlaceRows() {
     const float viewStart = ScrollPosition() - leadIn;
     const float viewEnd = viewStart + whole.Size()[Direction];
 
+    // The first line that ends in view; the ends of the lines only grow.
     int first = 0;
-    float start = 0;
-    while (first < LineCount() && start + LineLength(first) < viewStart) start += LineLength(first++) + Gap;
+    for (int last = LineCount(); first < last;) {
+        const int middle = first + (last - first) / 2;
+        if (LineStart(middle) + LineLength(middle) < viewStart) {
+            first = middle + 1;
+        } else {
+            last = middle;
+        }
+    }
+    float start = LineStart(first);
 
     // Until a first row has been measured, nobody knows how many fit.
     int end = first;
@@ -120,7 +129,7 @@ bool RecyclingList::PlaceRows() {
         const float length = PlaceLine(line, start);
         if (line >= LineCount()) return false;
 
-        _lineLengths[line] = length;
+        SetLineLength(line, length);
         if (_assumedLength == 0) _assumedLength = length;
         if (length != assumed) {
             isSettled = false;
@@ -189,9 +198,42 @@ float RecyclingList::LineLength(int line) const {
 }
 
 float RecyclingList::LineStart(int line) const {
-    float start = 0;
-    for (int before = 0; before < line; ++before) start += LineLength(before) + Gap;
-    return start;
+    double measured = 0;
+    int counted = 0;
+    for (int node = line; node > 0; node -= node & -node) {
+        measured += _measuredSums[node];
+        counted += _measuredCounts[node];
+    }
+    return static_cast<float>(measured + static_cast<double>(line - counted) * _assumedLength +
+                              static_cast<double>(line) * Gap);
+}
+
+void RecyclingList::SetLineLength(int line, float length) {
+    const float before = _lineLengths[line];
+    const double added = before == Unmeasured ? length : length - before;
+    const int counted = before == Unmeasured ? 1 : 0;
+    for (int node = line + 1; node <= LineCount(); node += node & -node) {
+        _measuredSums[node] += added;
+        _measuredCounts[node] += counted;
+    }
+    _lineLengths[line] = length;
+}
+
+void RecyclingList::RebuildLineSums() {
+    const int lines = LineCount();
+    _measuredSums.assign(lines + 1, 0);
+    _measuredCounts.assign(lines + 1, 0);
+    for (int line = 0; line < lines; ++line) {
+        if (_lineLengths[line] == Unmeasured) continue;
+        _measuredSums[line + 1] = _lineLengths[line];
+        _measuredCounts[line + 1] = 1;
+    }
+    for (int node = 1; node <= lines; ++node) {
+        const int parent = node + (node & -node);
+        if (parent > lines) continue;
+        _measuredSums[parent] += _measuredSums[node];
+        _measuredCounts[parent] += _measuredCounts[node];
+    }
 }
 
 float RecyclingList::PositionOf(int index) const {

@@ -74,7 +74,10 @@ private:
 
     int LineCount() const { return static_cast<int>(_lineLengths.size()); }
     float LineLength(int line) const;
+    /// In a time that grows with the logarithm of the number of lines, so that long lists cost what short ones do.
     float LineStart(int line) const;
+    void SetLineLength(int line, float length);
+    void RebuildLineSums();
     float PositionOf(int index) const;
 
     std::vector<Row> _rows;
@@ -82,6 +85,9 @@ private:
 
     /// Negative for a line that has not been in view yet.
     std::vector<float> _lineLengths;
+    /// Binary indexed trees over the lines: the sum of the measured lengths, and the number of measured lines.
+    std::vector<double> _measuredSums;
+    std::vector<int> _measuredCounts;
     float _assumedLength = 0;
 
     int _count = 0;
