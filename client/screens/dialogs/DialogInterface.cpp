@@ -8,7 +8,8 @@ void DialogInterface::OnCreate() {
 
 void DialogInterface::LoadFragment(const DialogFragment& fragment) {
     const bool isLeft = fragment.Layout == DialogLayout::Left;
-    ActorImage->LoadImageSync("Actor/" + fragment.Actor.Text());
+    // A portrait that is missing leaves the image hidden.
+    ActorImage->LoadImage("Actor/" + fragment.Actor.Text());
     ActorNameLocalized->SetReferenceKey("actor." + fragment.Actor.Text());
     // The name is the window's title; the panel may not have been shown yet.
     ActorName = ActorNameLocalized->GetText();

@@ -36,6 +36,8 @@ TEST_F(ArmyTest, UnitsAreListedByStateAndKindWithTheirCounts) {
     EXPECT_THAT(FindAll("ScrollView/Count"), SizeIs(2));
     EXPECT_THAT(TextOf("ScrollView"), HasSubstr("x4"));
     EXPECT_THAT(TextOf("Types"), HasSubstr("All 2"));
+    EXPECT_THAT(FindAll("Types/ArmyTypeToggle/Chosen"), SizeIs(1));
+    EXPECT_THAT(FindAll("States/ArmyFilterToggle/Chosen"), SizeIs(1));
     SavePictures("army");
 
     Tap(*FindAll("States/ArmyFilterToggle")[2]);

@@ -2,9 +2,11 @@
 #include "client/core/services/QuestManager.h"
 #include "client/core/state/GameController.h"
 #include "client/core/state/IPlayerContextExtension.h"
+#include "client/core/widgets/CatalogImage.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "client/screens/dialogs/DialogController.h"
+#include "engine/ui/graphics/Image.h"
 #include "localserver/LocalServer.h"
 #include "tests/screens/ScreensTest.h"
 
@@ -66,6 +68,19 @@ TEST_F(QuestsTest, TheBackKeyPausesADialogueThatGoesOnWithTheNextOne) {
     Resolve<QuestManager>().EnqueueQuestDialogSequence("q_camp", QuestManager::EDialogSequenceType::DialogOnStart);
     Step();
     EXPECT_THAT(ReadDialogue(), ElementsAre("Captain Marlow", "Engineer Pell", "Engineer Pell"));
+}
+
+TEST_F(QuestsTest, ASpeakerWithoutAPortraitIsShownWithoutOne) {
+    Start();
+    auto& quests = Resolve<QuestManager>();
+    quests.DialogSequences.push(MakeRef<DialogSequence>(
+        DialogSequence{{MakeRef<DialogFragment>(DialogFragment{"stranger", "quest.scouts.start.1"})}}));
+    quests.DialogSequencesChanged.Raise();
+    Step(2);
+    EXPECT_TRUE(IsShown("DialogInterface"));
+    const auto* portrait = Get("DialogInterface/Actor").GetInChildren<CatalogImage>();
+    EXPECT_FALSE(portrait->GetObject().Require<engine::ui::Image>().IsEnabled());
+    EXPECT_THAT(TakeProblems(), Each(HasSubstr("stranger")));
 }
 
 TEST_F(QuestsTest, AGoToOnSomeoneElsesLandLeadsHomeFirstAndActsThere) {
