@@ -1,8 +1,10 @@
 #include "tests/screens/ScreensTest.h"
 
+#include "client/core/state/GameController.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "rules/player/Player.h"
 
 namespace client {
 
@@ -16,6 +18,22 @@ void ScreensTest::Start(bool withQuests) {
         land.GetContainer().BindInstance(land.CreateObject("UIManager").Add<UIManagerBase>());
     }
     Step();
+}
+
+void ScreensTest::StartBattle() {
+    server.SkipAllQuests();
+    server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 2, .TrainedCount = 2});
+    const Guid thieves = Guid::NewGuid();
+    server.EditProfile([&](Player& profile) {
+        profile.Land->encounters.push_back({.id = thieves, .type = "e_thieves", .pos = {5, 5}});
+    });
+    SignIn();
+    Game().LoadEncounterScene(thieves);
+    WaitForScene("BattleScene");
+    Tap("PrebattleUnitItem");
+    Step();
+    Tap("StartBattleButton");
+    StepUntil([&] { return IsShown("FinishTurnButton"); }, std::chrono::seconds(120));
 }
 
 void ScreensTest::Answer() {

@@ -13,6 +13,9 @@ protected:
     /// no dialogue covers the land.
     void Start(bool withQuests = false);
 
+    /// Signs in with two rangers, goes into a battle against thieves with one of them, and waits for the first turn.
+    void StartBattle();
+
     IPlayerScreens& Screens() const { return Resolve<IPlayerScreens>(); }
     UIManagerBase& UIManager() const { return Resolve<UIManagerBase>(); }
 

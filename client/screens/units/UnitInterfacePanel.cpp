@@ -53,11 +53,14 @@ void UnitInterfacePanel::LoadData(const UnitFullInformation& unit, bool isPlayer
     Cover->SetNumber(rank ? rank->stats.cover : 0);
     Armor->GetObject().Parent()->SetActive(false);
 
+    bool hasResists = false;
     for (const auto& resist : Resists) {
         const int value = rank && rank->stats.resist ? rank->stats.resist.Get(resist.DamageType) : 0;
         if (value != 0) resist.Count->SetText(fmt::format("{}%", value));
         resist.Count->GetObject().Parent()->SetActive(value != 0);
+        hasResists = hasResists || value != 0;
     }
+    ResistsDivider->SetActive(hasResists);
 
     const auto skills = rank ? rank->skills : List<Ref<const SkillPrototype>>();
     const bool hasSkills = skills && !skills->empty();

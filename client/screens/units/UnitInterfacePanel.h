@@ -31,6 +31,8 @@ public:
     Handle<ui::Text> Agility;
     Handle<ui::Text> Cover;
     std::vector<UnitResist> Resists;
+    /// Above the resistances, shown with them.
+    Handle<Object> ResistsDivider;
 
     Handle<Object> SkillsInformationPanel;
     Handle<ui::ScrollList> SkillsScrollRect;

@@ -41,7 +41,7 @@ ui::Element UnitInterfaceTemplate(UnitInterfacePanel& screen) {
         kit::Stat("ui.unit.armor", screen.Armor).Named("Armor"),
         kit::Stat("ui.unit.agility", screen.Agility).Named("Agility"),
         kit::Stat("ui.unit.cover", screen.Cover).Named("Cover"),
-        kit::Divider(),
+        kit::Divider().Bind(screen.ResistsDivider),
         Resist(screen, DamageType::Bullet, "ui.unit.resist.bullet"),
         Resist(screen, DamageType::Crush, "ui.unit.resist.crush"),
         Resist(screen, DamageType::Explosion, "ui.unit.resist.explosion"),

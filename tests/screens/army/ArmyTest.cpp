@@ -139,6 +139,21 @@ TEST_F(ArmyTest, ARowShowsTheUnitsStatsAndPreviewsTheCellsThatEachSkillHits) {
     EXPECT_FALSE(IsShown("UnitInterfacePanel/StartUpgradeButton"));
 }
 
+TEST_F(ArmyTest, OnlyTheResistancesOtherThanNoneAreShownWithTheirSign) {
+    server.SetUnits("u_fieldgun", {.Level = 1, .AliveCount = 1});
+    Start();
+    OpenArmy();
+    for (const auto* row : FindAll("ScrollView/ArmyUnitItem")) {
+        if (TextOf(*row).find("Field Gun") != std::string::npos) Tap(*row);
+    }
+    Step(2);
+
+    EXPECT_EQ(TextOf("ui.unit.resist.bullet/Value"), "25%");
+    EXPECT_EQ(TextOf("ui.unit.resist.crush/Value"), "-25%");
+    EXPECT_FALSE(IsShown("ui.unit.resist.flame"));
+    SavePictures("unit-resists");
+}
+
 TEST_F(ArmyTest, TheUnitsScreenCollectsAPromotionThatEndsWhileItIsOpenAgain) {
     server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 3, .Exp = 60});
     Start();

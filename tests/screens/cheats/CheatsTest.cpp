@@ -37,19 +37,7 @@ TEST_F(CheatsTest, OnTheLandThereIsNothingToWinAndLosingOnlyCloses) {
 
 TEST_F(CheatsTest, InABattleTheEnemyFallsWhenTheBattleNextTakesThePlayersCommand) {
     Overrides.EnableCheats = true;
-    server.SkipAllQuests();
-    server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 2, .TrainedCount = 2});
-    const Guid thieves = Guid::NewGuid();
-    server.EditProfile([&](Player& profile) {
-        profile.Land->encounters.push_back({.id = thieves, .type = "e_thieves", .pos = {5, 5}});
-    });
-    SignIn();
-    Game().LoadEncounterScene(thieves);
-    WaitForScene("BattleScene");
-    Tap("PrebattleUnitItem");
-    Step();
-    Tap("StartBattleButton");
-    StepUntil([&] { return IsShown("FinishTurnButton"); }, 120s);
+    StartBattle();
 
     OpenCheats();
     EXPECT_TRUE(IsInteractable("InstantVictoryButton"));
