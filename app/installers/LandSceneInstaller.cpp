@@ -12,8 +12,10 @@
 #include "client/land/move/MoveInterfacePanel.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "client/land/ui/UIManager.h"
+#include "client/screens/cheats/CheatsInterfaceInvoker.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/layout/Box.h"
 
 namespace app {
 
@@ -53,6 +55,10 @@ void LandSceneInstaller(Scene& scene) {
     LandInterfacePanel& hud = ui::TemplateOf(LandInterfaceTemplate)(canvases.ScreenCanvas);
     hud.GetObject().SetActive(false);
     uiManager.LandInterface = hud;
+    // The level badge also opens the developers' shortcuts, when they are on.
+    Object& level = hud.Level->GetObject();
+    level.GetOrAdd<ui::Box>().IsTapTarget = true;
+    level.Add<CheatsInterfaceInvoker>();
     auto& context = ui::TemplateOf(ConstructionInterfaceTemplate)(canvases.ScreenCanvas);
     context.GetObject().SetActive(false);
     uiManager.ConstructionInterfacePanel = context;

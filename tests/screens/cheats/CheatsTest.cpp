@@ -33,6 +33,11 @@ TEST_F(CheatsTest, OnTheLandThereIsNothingToWinAndLosingOnlyCloses) {
     Tap("Backdrop");
     Step();
     EXPECT_FALSE(IsShown("CheatsInterface"));
+
+    // The level badge opens them too.
+    LongPressAt(PointOn(Get("Level")));
+    Step();
+    EXPECT_TRUE(IsShown("CheatsInterface"));
 }
 
 TEST_F(CheatsTest, InABattleTheEnemyFallsWhenTheBattleNextTakesThePlayersCommand) {
