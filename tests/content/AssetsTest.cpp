@@ -187,6 +187,21 @@ TEST_F(AssetsTest, WhatTheCodeNamesItself) {
     for (const char* event : {"ui_click", "Base_Theme_Play", "Base_Theme_Stop", "Battle_Enter", "Battle_Leave"})
         Sound(event);
     Effect("impact_hit_000");
+    const auto& appear = Assets::Current().Require<ObjectTemplate>("VFX/appear");
+    EXPECT_TRUE(std::holds_alternative<ObjectTemplate::PlayingClip>(appear.Picture));
+}
+
+/// A unit without a drawing of its own must not pass for one of the real units.
+TEST_F(AssetsTest, TheStandInUnitLooksLikeNoRealUnit) {
+    const auto figureOf = [](const std::string& key) -> const engine::Figure* {
+        const auto* clip = std::get_if<ObjectTemplate::PlayingClip>(&Tappable(key).Picture);
+        EXPECT_TRUE(clip) << key;
+        return clip ? &clip->Played->GetFigure() : nullptr;
+    };
+    for (const char* side : {"_front", "_back"}) {
+        const engine::Figure* standIn = figureOf(std::string("Unit/default") + side);
+        for (const auto& [id, unit] : config.Units) EXPECT_NE(figureOf("Unit/" + id + side), standIn) << id << side;
+    }
 }
 
 /// A unit without a drawing of its own must not pass for one of the real units.
