@@ -204,19 +204,6 @@ TEST_F(AssetsTest, TheStandInUnitLooksLikeNoRealUnit) {
     }
 }
 
-/// A unit without a drawing of its own must not pass for one of the real units.
-TEST_F(AssetsTest, TheStandInUnitLooksLikeNoRealUnit) {
-    const auto figureOf = [](const std::string& key) -> const engine::Figure* {
-        const auto* clip = std::get_if<ObjectTemplate::PlayingClip>(&Tappable(key).Picture);
-        EXPECT_TRUE(clip) << key;
-        return clip ? &clip->Played->GetFigure() : nullptr;
-    };
-    for (const char* side : {"_front", "_back"}) {
-        const engine::Figure* standIn = figureOf(std::string("Unit/default") + side);
-        for (const auto& [id, unit] : config.Units) EXPECT_NE(figureOf("Unit/" + id + side), standIn) << id << side;
-    }
-}
-
 TEST_F(AssetsTest, EveryTemplateLoads) {
     for (const auto& file : std::filesystem::recursive_directory_iterator("content")) {
         const std::string path = file.path().lexically_relative("content").string();
