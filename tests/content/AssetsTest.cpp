@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 
+#include "client/core/text/PreconditionProcessorWithLocales.h"
+#include "client/core/text/TimeHelper.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/clips/Clip.h"
 #include "engine/clips/TransformClip.h"
@@ -201,6 +203,16 @@ TEST_F(AssetsTest, TheStandInUnitLooksLikeNoRealUnit) {
     for (const char* side : {"_front", "_back"}) {
         const engine::Figure* standIn = figureOf(std::string("Unit/default") + side);
         for (const auto& [id, unit] : config.Units) EXPECT_NE(figureOf("Unit/" + id + side), standIn) << id << side;
+    }
+}
+
+TEST_F(AssetsTest, TheTextsThatTheClientSetsUpItself) {
+    const client::PreconditionLocalizationOptions locked;
+    const client::LocalizedTimeOptions time;
+    for (const engine::LocalizedString* text :
+         {&locked.ConstructionPrecondition, &locked.ConstructionMaxCountPrecondition, &locked.UnlockedPrecondition,
+          &locked.LimitReached, &time.Days, &time.Hours, &time.Minutes, &time.Seconds}) {
+        Text(text->Table().c_str(), text->Key());
     }
 }
 
