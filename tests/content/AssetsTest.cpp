@@ -19,6 +19,10 @@
 
 #include <boost/json.hpp>
 
+#include <cctype>
+#include <optional>
+#include <set>
+
 namespace {
 
 using namespace EVCommon;
@@ -227,6 +231,18 @@ TEST_F(AssetsTest, EveryTemplateLoads) {
     }
 }
 
+/// The numbers of the variables that a text inserts: "{0}", "{1, plural, …}".
+std::set<char> VariablesOf(std::string_view text) {
+    std::set<char> variables;
+    for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+        const bool named = at + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) &&
+                           (text[at + 2] == '}' || text[at + 2] == ',');
+        if (named) variables.insert(text[at + 1]);
+    }
+    return variables;
+}
+
+/// Every entry reads in every language, and no translation drops or invents a number or a name that the others insert.
 TEST_F(AssetsTest, EveryTextIsInEveryLanguage) {
     const boost::json::parse_options lenient{.allow_comments = true, .allow_trailing_commas = true};
 
@@ -234,8 +250,16 @@ TEST_F(AssetsTest, EveryTextIsInEveryLanguage) {
         for (const auto& file : engine::ListFiles(ContentFolder() / "Strings" / table, ".json")) {
             const boost::json::value entries = boost::json::parse(*engine::ReadFile(file), {}, lenient);
             for (const auto& [key, texts] : entries.as_object()) {
+                std::optional<std::set<char>> variables;
                 for (const engine::Locale& locale : engine::Localization::Current().Locales()) {
-                    EXPECT_TRUE(texts.as_object().contains(locale.Code)) << key << " in " << locale.Name;
+                    const auto* text = texts.as_object().if_contains(locale.Code);
+                    const bool written = text && text->is_string() && !text->as_string().empty();
+                    EXPECT_TRUE(written) << key << " in " << locale.Name;
+                    if (!written) continue;
+
+                    const std::set<char> inserted = VariablesOf(text->as_string());
+                    if (!variables) variables = inserted;
+                    EXPECT_EQ(inserted, *variables) << key << " in " << locale.Name;
                 }
             }
         }
