@@ -78,7 +78,7 @@ TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
     EXPECT_FALSE(IsShown("ResourcesParent"));
     EXPECT_FALSE(IsShown("UnitsGotParent"));
     EXPECT_EQ(TextOf("UnitsLostParent"), "1");
-    Tap("ExperienceTab");
+    Tap("NextButton");
     Step(2);
     SavePicture("battle-victory-experience");
     EXPECT_THAT(TextOf("UnitExpScrollView"), HasSubstr("+40"));
