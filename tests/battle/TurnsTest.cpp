@@ -53,6 +53,7 @@ TEST_F(TurnsTest, ABattleWonByTappingEnemiesEndsAsTheServersDoes) {
             SavePicture("battle-hit");
         }
     }
+    ExpectTheServersBattleAtTheEnd();
     PlayUntilResult();
     EXPECT_TRUE(IsShown("BattleWinInterfacePanel"));
     EXPECT_THAT(server.Refusals, IsEmpty());
@@ -76,9 +77,7 @@ TEST_F(TurnsTest, RetreatingWhilePreparingEndsTheBattleInDefeat) {
     Enter(thieves);
     Tap("SurrenderButton");
     Tap("OkButton");
-    StepUntil([&] { return Level().State() == BattleState::Ended; });
-    EXPECT_EQ(ClientSnapshot(), ServerSnapshot());
-
+    ExpectTheServersBattleAtTheEnd();
     PlayUntilResult();
     SavePicture("battle-defeat");
     EXPECT_TRUE(IsShown("BattleDefeatInterfacePanel"));
@@ -96,8 +95,7 @@ TEST_F(TurnsTest, RetreatingInTheEnemysTurnWaitsForThePlayersNextTurn) {
     Tap("SurrenderButton");
     Tap("OkButton");
     EXPECT_FALSE(IsShown("SurrenderButton"));
-    StepUntil([&] { return Level().State() == BattleState::Ended; }, 60s);
-    EXPECT_EQ(ClientSnapshot(), ServerSnapshot());
+    ExpectTheServersBattleAtTheEnd();
     const auto commands = server.Received<EncounterCommandRequest>();
     EXPECT_EQ(commands.back().Command, AbstractCommand(SurrenderCommand{.Side = GridSide::Player}));
 
