@@ -1,6 +1,7 @@
 #include "client/battle/grid/AttackMarker.h"
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/units/UnitView.h"
+#include "engine/localization/Localization.h"
 #include "rules/player/Player.h"
 #include "tests/battle/BattleTest.h"
 
@@ -82,6 +83,21 @@ TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
     Step(2);
     SavePicture("battle-victory-experience");
     EXPECT_THAT(TextOf("UnitExpScrollView"), HasSubstr("+40"));
+}
+
+TEST_F(ScreensTest, TheBattleFitsNarrowAndWideScreensInBothLanguages) {
+    EnterAndStart(Thieves);
+    Tap("StartBattleButton");
+    PlayUntilPlayerTurn();
+    for (const auto& [size, locale] : {std::pair{Vec2(1440, 1080), "ru"}, std::pair{Vec2(2400, 1080), "en"}}) {
+        SetScreenSize(size);
+        ASSERT_TRUE(Localization::Current().SelectLocale(locale));
+        Step(2);
+        SavePicture(fmt::format("battle-turn-{}-{}", static_cast<int>(size.x), locale));
+        for (const char* control : {"SurrenderButton", "AutoButton", "FinishTurnButton", "Skill0", "Skill1"}) {
+            EXPECT_TRUE(FindPointOn(Get(control))) << control << " at " << size.x;
+        }
+    }
 }
 
 } // namespace
