@@ -1,6 +1,8 @@
 #include "client/battle/grid/AttackMarker.h"
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/units/UnitView.h"
+#include "rules/battle/skills/DamageAreaBehaviours.h"
+#include "rules/battle/skills/SkillPrototype.h"
 #include "rules/player/Player.h"
 #include "tests/battle/BattleTest.h"
 
@@ -57,6 +59,33 @@ TEST_F(TurnsTest, ABattleWonByTappingEnemiesEndsAsTheServersDoes) {
     PlayUntilResult();
     EXPECT_TRUE(IsShown("BattleWinInterfacePanel"));
     EXPECT_THAT(server.Refusals, IsEmpty());
+}
+
+TEST_F(TurnsTest, TheMarkerFollowsADragAndATapOnItAttacksThere) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    AttackMarker& marker = Level().GetAttackMarker();
+    ASSERT_TRUE(marker.GetObject().IsActiveSelf());
+    BattleGridView& grid = *marker.GridView;
+    const Vector2i from = marker.GridPosition();
+    const UnitView& ranger = *Level().SelectedUnitView();
+    const auto& reach = *ranger.SelectedSkill()->Prototype->DamageAreaBehaviour;
+    std::optional<Vector2i> to;
+    for (const Vector2i cell : *grid.State->Layout()) {
+        if (!to && cell != from && reach.CanReach(ranger.State->Position(), cell)) to = cell;
+    }
+    ASSERT_TRUE(to);
+
+    Drag(ScreenPointOf(Vec2(grid.GridPointToWorldPoint(from))), ScreenPointOf(Vec2(grid.GridPointToWorldPoint(*to))));
+    ASSERT_EQ(marker.GridPosition(), *to);
+    ASSERT_TRUE(marker.CanHitThere());
+
+    const auto sent = server.Received<EncounterCommandRequest>().size();
+    Tap(marker.UsedCells().front()->GetObject());
+    Step();
+    const auto commands = server.Received<EncounterCommandRequest>();
+    ASSERT_THAT(commands, SizeIs(sent + 1));
+    EXPECT_EQ(std::get<UseSkillCommand>(*commands.back().Command).TargetPosition, EVCommon::Optional<Vector2i>(*to));
 }
 
 TEST_F(TurnsTest, ATapOnAnEnemyWithoutAMarkerAttacksNothing) {
