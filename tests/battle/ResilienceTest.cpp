@@ -76,6 +76,17 @@ TEST_F(ResilienceTest, TheSceneMayGoWhileTheUnitsWalkInAndWhileThePlayerThinks) 
     Wait(3s);
 }
 
+TEST_F(ResilienceTest, ABattleThatCannotBeShownLeadsBackToTheLand) {
+    SignIn();
+    auto snapshot = MakeRef<CombatStateSnapshot>();
+    snapshot->PrototypeName = "e_nowhere";
+    snapshot->State = BattleState::Preparing;
+    server.Push(EncounterEnterResponse{.EncounterState = MakeRef<EncounterState>({.CombatStateSnapshot = snapshot})});
+    StepUntil([&] { return ActiveScene() == "BattleScene"; });
+    WaitForScene("LandScene");
+    EXPECT_THAT(LogLines, Contains(HasSubstr("The battle could not start")));
+}
+
 TEST_F(ResilienceTest, InTheArenaBothGridsTakeUnitsAndNoneAreLost) {
     SignIn();
     const Guid arena = server.Profile().Land->encounters.OrEmpty().front().id;

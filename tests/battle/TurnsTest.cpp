@@ -113,6 +113,9 @@ TEST_F(TurnsTest, RetreatingWhilePreparingEndsTheBattleInDefeat) {
     ASSERT_THAT(server.Received<EncounterCommandRequest>(), SizeIs(1));
     EXPECT_EQ(server.Received<EncounterCommandRequest>()[0].Command,
               AbstractCommand(SurrenderCommand{.Side = GridSide::Player}));
+    // A retreat from an empty grid ends the battle twice over in the simulation; it is left once.
+    Wait(3s);
+    EXPECT_THAT(server.Received<EncounterLeaveRequest>(), SizeIs(1));
 }
 
 TEST_F(TurnsTest, RetreatingInTheEnemysTurnWaitsForThePlayersNextTurn) {
