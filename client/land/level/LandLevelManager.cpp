@@ -3,8 +3,10 @@
 #include "client/core/camera/CameraController.h"
 #include "client/core/loading/ProgressAggregator.h"
 #include "client/core/loading/SceneLoader.h"
+#include "client/core/network/INetworkManager.h"
 #include "client/core/services/QuestManager.h"
 #include "client/core/state/GameController.h"
+#include "client/land/entrances/Entrances.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "client/land/ui/UIManager.h"
 #include "engine/assets/Catalogue.h"
@@ -46,6 +48,23 @@ void LandLevelManager::OnCreate() {
     Listen(_gameController->LandCompositionItemDestroyed,
            &LandLevelManager::GameControllerOnLandCompositionItemDestroyed);
     Listen(_gameController->EncountersChanged, &LandLevelManager::GameControllerOnEncountersChanged);
+    Listen(_networkManager->On<ErrorResponse>(), &LandLevelManager::NetworkManagerOnErrorResponse);
+    Listen(_networkManager->On<ZoneBlockerRemoveResponse>(), [this](const ZoneBlockerRemoveResponse& response) {
+        for (ZoneBlocker* blocker : GetObject().GetAllInChildren<ZoneBlocker>()) {
+            if (blocker->Config.Id == response.Id) {
+                blocker->GetObject().DestroyImmediately();
+                return;
+            }
+        }
+    });
+}
+
+void LandLevelManager::NetworkManagerOnErrorResponse(const ErrorResponse& response) {
+    if (response.Exception != NetworkException::CreateConstructionFail) return;
+    // The server refused the oldest creation still waiting; its preview would otherwise stand on as if built.
+    const auto refused = std::ranges::find_if(
+        _pendingConstructions, [](const Handle<Construction>& pending) { return pending && pending->IsVirtual; });
+    if (refused != _pendingConstructions.end()) RemoveConstruction(**refused);
 }
 
 void LandLevelManager::OnStart() {
@@ -80,8 +99,13 @@ Task<> LandLevelManager::LoadLand(Ref<LandPrototype> land, ProgressCallback prog
 
         co_await LoadEncounters(land->encounters.OrEmpty());
         step(3);
-        // Dungeon entrances and zone blockers stand here.
+        for (const auto& item : land->dungeons.OrEmpty()) {
+            Dungeon::Create(item, _gameController->ConfigProvider(), *this, *_networkManager);
+        }
         step(4);
+        for (const auto& item : land->ZoneBlockers.OrEmpty()) {
+            ZoneBlocker::Create(item, GetObject(), *_gameController, *_networkManager, *this);
+        }
         step(5);
 
         if (_gameController->IsCurrentLandOwner())

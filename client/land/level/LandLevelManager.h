@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace EVCommon {
+struct ErrorResponse;
 struct LandCompositionItem;
 struct LandEncounterItem;
 struct LandPrototype;
@@ -103,6 +104,7 @@ private:
     void GameControllerOnLandCompositionItemDestroyed(Guid id);
     void GameControllerOnEncountersChanged(const ChangeSet<LandEncounterItem>& changes);
     void QuestManagerOnQuestAcquired(const QuestStatus& status);
+    void NetworkManagerOnErrorResponse(const ErrorResponse& response);
 
     GameController* _gameController = nullptr;
     INetworkManager* _networkManager = nullptr;
