@@ -98,7 +98,6 @@ protected:
 private:
     Task<> Load();
     void PlaceMap();
-    Task<> LoadEncounters(std::vector<LandEncounterItem> items);
 
     void GameControllerOnLandCompositionItemChanged(const Ref<LandCompositionItem>& item);
     void GameControllerOnLandCompositionItemDestroyed(Guid id);

@@ -7,6 +7,8 @@
 #include "client/land/selection/SelectionTracker.h"
 #include "rules/config/ConstructionPrototype.h"
 
+#include <algorithm>
+
 namespace client {
 
 bool ObjectLevelManagerBase::IsCellOccupied(Vector2i pos) const {
@@ -27,6 +29,23 @@ Vector2i ObjectLevelManagerBase::FindNearestFreeCell(Vector2i testingPos) {
         if (!IsCellOccupied(cell)) return cell;
     }
     return testingPos;
+}
+
+Task<> ObjectLevelManagerBase::LoadEncounters(Encounter::Factory& factory, std::vector<LandEncounterItem> items) {
+    std::vector<Vector2i> claimed;
+    std::vector<Task<Handle<Encounter>>> creations;
+    creations.reserve(items.size());
+    for (LandEncounterItem item : items) {
+        for (const Vector2i candidate : AbstractGrid::GetCellsInSpiral(item.pos)) {
+            if (!IsCellOccupied(candidate) && std::ranges::find(claimed, candidate) == claimed.end()) {
+                item.pos = candidate;
+                break;
+            }
+        }
+        claimed.push_back(item.pos);
+        creations.push_back(factory.CreateAsync(item, false));
+    }
+    for (const auto& creation : creations) co_await creation;
 }
 
 void ObjectLevelManagerBase::Select(ISelectable* selectable) {
