@@ -6,6 +6,7 @@
 #include "client/land/constructions/Construction.h"
 #include "client/land/context/ConstructionInterfacePanel.h"
 #include "client/land/encounters/Encounter.h"
+#include "client/land/encounters/EncounterInterface.h"
 #include "client/land/hud/LandInterfaceTemplate.h"
 #include "client/land/level/LandLevelManager.h"
 #include "client/land/move/ConstructionTitle.h"
@@ -64,6 +65,10 @@ void LandSceneInstaller(Scene& scene) {
     container.BindTemplate<BuildMenuRootPanel>(ui::TemplateOf(BuildMenuRootTemplate), canvases.ScreenCanvas);
     Object& categoryTabs = scene.CreateObject("CategoryTab");
     container.BindPool<CategoryTab>(ui::TemplateOf(CategoryTabTemplate), categoryTabs);
+
+    auto& popup = ui::TemplateOf(EncounterInterfaceTemplate)(canvases.WorldCanvas);
+    popup.GetObject().SetActive(false);
+    uiManager.EncounterInterface = popup;
 
     Object& moveObject = scene.CreateObject("MoveInterfacePanel");
     moveObject.SetActive(false);

@@ -3,6 +3,7 @@
 #include "client/core/scene/Layers.h"
 #include "client/core/state/GameController.h"
 #include "client/land/encounters/Encounter.h"
+#include "client/land/encounters/EncounterInterface.h"
 #include "client/land/map/MapInterface.h"
 #include "client/land/map/MapLevelManager.h"
 #include "client/land/selection/SelectionTracker.h"
@@ -38,6 +39,9 @@ void MapSceneInstaller(Scene& scene) {
     auto& uiManager = scene.CreateObject("MapUIManager").Add<MapUIManager>();
     container.BindInstance(uiManager).As<UIManagerBase>();
     ui::TemplateOf(MapInterfaceTemplate)(canvases.ScreenCanvas);
+    auto& popup = ui::TemplateOf(EncounterInterfaceTemplate)(canvases.WorldCanvas);
+    popup.GetObject().SetActive(false);
+    uiManager.EncounterInterface = popup;
 }
 
 } // namespace app

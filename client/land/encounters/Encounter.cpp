@@ -7,11 +7,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/clips/ClipPlayer.h"
+#include "engine/drawing/Sprite.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "rules/config/EncounterPrototype.h"
 #include "rules/config/IConfigProvider.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace client {
@@ -124,6 +126,7 @@ Task<Handle<Encounter>> Encounter::Factory::CreateAsync(LandEncounterItem item, 
     if (!sprite) sprite = Assets::Current().Find<Sprite>(ResourceManager::LocateEncounterIcon("default"));
     auto& icon = iconObject.Add<SpriteRenderer>(sprite);
     icon.SetSortingLayer(engine::SortingLayer(SortingLayerIcon));
+    if (sprite) iconObject.Add<CircleCollider>(std::min(sprite->Size().x, sprite->Size().y) / 2);
     handle->Icon = icon;
 
     iconObject.SetLocalPosition(handle->UpdateIconPosition(iconOnly));

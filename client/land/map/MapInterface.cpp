@@ -5,6 +5,9 @@
 #include "client/core/modal/IPlayerScreens.h"
 #include "client/core/network/INetworkManager.h"
 #include "client/core/state/GameController.h"
+#include "client/land/encounters/Encounter.h"
+#include "client/land/encounters/EncounterInterface.h"
+#include "client/land/selection/SelectionTracker.h"
 #include "engine/ui/controls/Button.h"
 #include "protocol/messages/Requests.h"
 #include "rules/player/Player.h"
@@ -34,6 +37,25 @@ void MapInterface::OnCreate() {
     Listen(PreferencesButton->Clicked, [this] {
         if (auto* screens = PlayerScreens()) screens->OpenPreferencesInterface();
     });
+}
+
+void MapUIManager::OnCreate() {
+    UIManagerBase::OnCreate();
+    Listen(_selectionTracker->SelectionChanged, &MapUIManager::MapSelectionChanged);
+}
+
+void MapUIManager::MapSelectionChanged(ISelectable* current, ISelectable* old) {
+    if (auto* encounter = dynamic_cast<Encounter*>(old)) {
+        encounter->ToggleIcon(true);
+        if (EncounterInterface && IsModalOpen(EncounterInterface->GetObject()))
+            CloseModal(EncounterInterface->GetObject());
+    }
+    if (auto* encounter = dynamic_cast<Encounter*>(current); encounter && encounter->Prototype && EncounterInterface) {
+        encounter->ToggleIcon(false);
+        const Bounds bounds = encounter->GetBounds();
+        EncounterInterface->Load(*encounter->Prototype, encounter->Id, Vec3(bounds.Center().x, bounds.Max.y, 1));
+        OpenModal(EncounterInterface->GetObject());
+    }
 }
 
 ui::Element MapInterfaceTemplate(MapInterface& hud) {

@@ -37,7 +37,24 @@ private:
 
 ui::Element MapInterfaceTemplate(MapInterface& hud);
 
-/// The world map's modal stack. The back key does nothing here.
-class MapUIManager final : public UIManagerBase {};
+class EncounterInterface;
+class ISelectable;
+class SelectionTracker;
+
+/// The world map's modal stack, and the pop-up over a selected encounter. The back key does nothing here.
+class MapUIManager final : public UIManagerBase {
+public:
+    Handle<client::EncounterInterface> EncounterInterface;
+
+    void Initialize(SelectionTracker& selectionTracker) { _selectionTracker = &selectionTracker; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void MapSelectionChanged(ISelectable* current, ISelectable* old);
+
+    SelectionTracker* _selectionTracker = nullptr;
+};
 
 } // namespace client

@@ -1,5 +1,7 @@
 #include "client/core/camera/CameraController.h"
+#include "client/land/encounters/Encounter.h"
 #include "client/land/entrances/Entrances.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "tests/land/LandTest.h"
 
 namespace client {
@@ -49,6 +51,36 @@ TEST_F(VisitTest, ADungeonIsVisitedAndTheHomeButtonLeadsBack) {
     WaitForScene("LandScene");
     EXPECT_TRUE(Game().IsCurrentLandOwner());
     EXPECT_TRUE(IsShown("BuildButton"));
+}
+
+TEST_F(VisitTest, AnEncounterOffersItsBattleOnce) {
+    SignIn();
+    const auto& [id, arena] = *Driver().Encounters.begin();
+    LookAt(arena->GetObject());
+    Tap(arena->GetObject());
+    ASSERT_TRUE(IsShown("StartButton"));
+    EXPECT_FALSE(arena->Icon->GetObject().IsActiveSelf());
+    SavePicture("encounter");
+
+    server.IsPaused = true;
+    Tap("StartButton");
+    EXPECT_FALSE(IsInteractable("StartButton"));
+    server.IsPaused = false;
+    Settle();
+    EXPECT_THAT(server.Received<EncounterEnterRequest>(), ElementsAre(Field(&EncounterEnterRequest::Id, id)));
+}
+
+TEST_F(VisitTest, TheBackKeyClosesTheEncounterPopupFirst) {
+    SignIn();
+    const auto& [id, arena] = *Driver().Encounters.begin();
+    LookAt(arena->GetObject());
+    Tap(arena->Icon->GetObject());
+    ASSERT_TRUE(IsShown("StartButton"));
+    PressBack();
+    EXPECT_FALSE(IsShown("StartButton"));
+    PressBack();
+    EXPECT_TRUE(arena->Icon->GetObject().IsActiveSelf());
+    EXPECT_FALSE(IsShown("CancelButton"));
 }
 
 } // namespace
