@@ -88,6 +88,10 @@ Encounter::Factory::Factory(const IConfigProvider& configProvider, ObjectLevelMa
                             SelectionTracker& selectionTracker)
     : _configProvider(configProvider), _levelManager(levelManager), _selectionTracker(selectionTracker) {}
 
+bool Encounter::Factory::Knows(std::string_view type) const {
+    return _configProvider.EncounterPrototypes().Get(type) != nullptr;
+}
+
 Task<Handle<Encounter>> Encounter::Factory::CreateAsync(LandEncounterItem item, bool iconOnly) {
     const auto prototype = _configProvider.EncounterPrototypes().Get(item.type);
     if (!prototype) throw std::runtime_error("Missing construction: " + item.type);

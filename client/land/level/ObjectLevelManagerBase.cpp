@@ -5,6 +5,7 @@
 #include "client/land/encounters/Encounter.h"
 #include "client/land/grid/AbstractGrid.h"
 #include "client/land/selection/SelectionTracker.h"
+#include "engine/base/Log.h"
 #include "rules/config/ConstructionPrototype.h"
 
 #include <algorithm>
@@ -36,6 +37,11 @@ Task<> ObjectLevelManagerBase::LoadEncounters(Encounter::Factory& factory, std::
     std::vector<Task<Handle<Encounter>>> creations;
     creations.reserve(items.size());
     for (LandEncounterItem item : items) {
+        // One unknown encounter must not keep the rest of the land from standing.
+        if (!factory.Knows(item.type)) {
+            log::Info("No encounter of the type {} at {}", item.type, item.pos.ToString());
+            continue;
+        }
         for (const Vector2i candidate : AbstractGrid::GetCellsInSpiral(item.pos)) {
             if (!IsCellOccupied(candidate) && std::ranges::find(claimed, candidate) == claimed.end()) {
                 item.pos = candidate;
