@@ -1,15 +1,18 @@
 #include "client/land/context/ConstructionInterfacePanel.h"
 
+#include "client/core/assets/ResourceManager.h"
 #include "client/core/kit/Buttons.h"
 #include "client/core/kit/Surfaces.h"
 #include "client/core/kit/Texts.h"
 #include "client/core/network/INetworkManager.h"
 #include "client/core/state/GameController.h"
+#include "client/land/aspects/Producer.h"
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/level/LandLevelManager.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "protocol/messages/Requests.h"
 #include "rules/config/ConstructionPrototype.h"
@@ -28,6 +31,9 @@ void ConstructionInterfacePanel::OnCreate() {
     Listen(SpeedUpButton->Clicked, &ConstructionInterfacePanel::OnSpeedUp);
     Listen(MoveButton->Clicked, &ConstructionInterfacePanel::OnClickMove);
     Listen(ChopButton->Clicked, &ConstructionInterfacePanel::OnClickChop);
+    Listen(CollectButton->Clicked, [this] {
+        if (_construction && _construction->Producer) _construction->Producer->Collect();
+    });
 }
 
 void ConstructionInterfacePanel::OnEnable() {
@@ -44,7 +50,9 @@ void ConstructionInterfacePanel::LoadData(Construction& construction) {
     // Training, healing and production come with the buildings that have them.
     TrainButton->SetActive(false);
     HealButton->SetActive(false);
-    CollectButton->SetActive(false);
+    CollectButton->SetActive(owner && construction.Producer && !upgrading);
+    const std::string icon = construction.Producer ? construction.Producer->Icon() : std::string();
+    CollectButtonIcon->SetSprite(icon.empty() ? nullptr : ResourceManager::LoadResourceIcon(icon));
     if (!construction.Prototype) return;
 
     const auto& prototype = *construction.Prototype;
