@@ -52,7 +52,8 @@ void ConstructionInterfacePanel::LoadData(Construction& construction) {
     HealButton->SetActive(false);
     CollectButton->SetActive(owner && construction.Producer && !upgrading);
     const std::string icon = construction.Producer ? construction.Producer->Icon() : std::string();
-    CollectButtonIcon->SetSprite(icon.empty() ? nullptr : ResourceManager::LoadResourceIcon(icon));
+    if (CollectButtonIcon)
+        CollectButtonIcon->SetSprite(icon.empty() ? nullptr : ResourceManager::LoadResourceIcon(icon));
     if (!construction.Prototype) return;
 
     const auto& prototype = *construction.Prototype;

@@ -8,17 +8,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testing;
 
-class ProduceTest : public LandTest {
-protected:
-    /// Every producer of the land begins anew now.
-    void RestartProduction() {
-        server.EditProfile([&](EVCommon::Player& player) {
-            for (const auto& item : player.Land->composition.OrEmpty()) {
-                if (item->producer) item->producer->StartedAt = Now();
-            }
-        });
-    }
-};
+class ProduceTest : public LandTest {};
 
 TEST_F(ProduceTest, AProducerOffersItsGoodsOnTheHourAndTheyFloatUpWhenCollected) {
     RestartProduction();

@@ -1,5 +1,6 @@
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/aspects/UpgradingBar.h"
+#include "client/land/bubbles/FloatingBubbleView.h"
 #include "tests/land/LandTest.h"
 
 namespace client {
@@ -23,21 +24,22 @@ TEST_F(UpgradeTest, ABarCountsDownTheUpgradeAndABubbleCollectsIt) {
     EXPECT_TRUE(hq.Upgradable->IsUpgrading());
     ASSERT_TRUE(hq.Upgradable->Bar);
     EXPECT_THAT(TextOf(hq.Upgradable->Bar->GetObject()), HasSubstr("59"));
-    EXPECT_FALSE(IsShown("FloatingBubble"));
+    auto& bubbles = Resolve<FloatingBubbleDirector>();
+    EXPECT_FALSE(bubbles.ViewOf(hq.FloatingBubbleProvider()));
     SavePicture("upgrade_running");
 
     Skip(1h);
     Step(2);
     EXPECT_FALSE(hq.Upgradable->Bar);
-    ASSERT_TRUE(IsShown("FloatingBubble"));
+    ASSERT_TRUE(bubbles.ViewOf(hq.FloatingBubbleProvider()));
     SavePicture("upgrade_done");
 
-    Tap("FloatingBubble");
+    Tap(bubbles.ViewOf(hq.FloatingBubbleProvider())->GetObject());
     Settle();
     Step();
     EXPECT_THAT(server.Received<ConstructionUpgradeCollectRequest>(),
                 ElementsAre(Field(&ConstructionUpgradeCollectRequest::ConstructionId, hq.Id)));
-    EXPECT_FALSE(IsShown("FloatingBubble"));
+    EXPECT_FALSE(bubbles.ViewOf(hq.FloatingBubbleProvider()));
     EXPECT_FALSE(hq.Upgradable->IsUpgradeReady());
     EXPECT_EQ(Game().Player()->Level(), 2);
 }

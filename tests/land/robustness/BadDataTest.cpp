@@ -1,3 +1,4 @@
+#include "client/land/bubbles/FloatingBubbleView.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/scene/Scene.h"
@@ -96,7 +97,8 @@ TEST_F(BadDataTest, LeavingTheLandWithTimersAndQuestionsPendingIsClean) {
     WaitForScene("LandScene");
     Skip(1h);
     Step(5);
-    EXPECT_TRUE(IsShown("FloatingBubble"));
+    Construction& hq = Building("b_hq");
+    EXPECT_TRUE(Resolve<FloatingBubbleDirector>().ViewOf(hq.FloatingBubbleProvider()));
 }
 
 } // namespace
