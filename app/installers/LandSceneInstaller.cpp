@@ -11,6 +11,7 @@
 #include "client/land/level/LandLevelManager.h"
 #include "client/land/move/ConstructionTitle.h"
 #include "client/land/move/MoveInterfacePanel.h"
+#include "client/land/screens/ConstructionInfoInterface.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "client/land/ui/UIManager.h"
 #include "engine/input/EventSystem.h"
@@ -62,6 +63,9 @@ void LandSceneInstaller(Scene& scene) {
     title.GetObject().SetActive(false);
     uiManager.ConstructionTitle = title;
 
+    container.BindTemplate<ConstructionInfoInterface>(ui::TemplateOf(ConstructionInfoTemplate), canvases.ScreenCanvas);
+    container.BindTemplate<ConstructionUpgradeInterface>(ui::TemplateOf(ConstructionUpgradeTemplate),
+                                                         canvases.ScreenCanvas);
     container.BindTemplate<BuildMenuRootPanel>(ui::TemplateOf(BuildMenuRootTemplate), canvases.ScreenCanvas);
     Object& categoryTabs = scene.CreateObject("CategoryTab");
     container.BindPool<CategoryTab>(ui::TemplateOf(CategoryTabTemplate), categoryTabs);

@@ -10,6 +10,7 @@
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/level/LandLevelManager.h"
+#include "client/land/screens/ConstructionInfoInterface.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -20,7 +21,9 @@
 namespace client {
 
 void ConstructionInterfacePanel::Initialize(GameController& gameController, INetworkManager& networkManager,
-                                            LandLevelManager& landLevelManager, SelectionTracker& selectionTracker) {
+                                            LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
+                                            UIManagerBase& uiManager) {
+    _uiManager = &uiManager;
     _gameController = &gameController;
     _networkManager = &networkManager;
     _landLevelManager = &landLevelManager;
@@ -31,6 +34,12 @@ void ConstructionInterfacePanel::OnCreate() {
     Listen(SpeedUpButton->Clicked, &ConstructionInterfacePanel::OnSpeedUp);
     Listen(MoveButton->Clicked, &ConstructionInterfacePanel::OnClickMove);
     Listen(ChopButton->Clicked, &ConstructionInterfacePanel::OnClickChop);
+    Listen(UpgradeButton->Clicked, [this] {
+        if (_construction) OpenConstructionUpgradeInterface(*_uiManager, *_construction);
+    });
+    Listen(InfoButton->Clicked, [this] {
+        if (_construction) OpenConstructionInfoInterface(*_uiManager, *_construction);
+    });
     Listen(CollectButton->Clicked, [this] {
         if (_construction && _construction->Producer) _construction->Producer->Collect();
     });
@@ -58,11 +67,10 @@ void ConstructionInterfacePanel::LoadData(Construction& construction) {
 
     const auto& prototype = *construction.Prototype;
     SpeedUpButton->SetActive(owner && upgrading);
-    // The upgrade screen comes with the construction screens.
-    UpgradeButton->SetActive(false);
+    UpgradeButton->SetActive(owner && !upgrading && construction.NextLevelUpgradeData());
     MoveButton->SetActive(owner && !upgrading && !prototype.isStatic);
     ChopButton->SetActive(owner && !upgrading && prototype.isTree);
-    InfoButton->SetActive(false);
+    InfoButton->SetActive(!prototype.isTree);
     Update();
 }
 

@@ -44,5 +44,43 @@ TEST_F(UpgradeTest, ABarCountsDownTheUpgradeAndABubbleCollectsIt) {
     EXPECT_EQ(Game().Player()->Level(), 2);
 }
 
+TEST_F(UpgradeTest, TheUpgradeScreenAsksToPayWhatIsMissingAndSendsTheUpgrade) {
+    RestartProduction();
+    // The cottage's second level needs the hall's.
+    server.EditProfile([&](EVCommon::Player& player) { ItemOf(player, "b_hq").level = 2; });
+    server.SetResource("gold", 10);
+    server.SetResource("wood", 10);
+    server.SetResource("special", 500);
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    Tap(cottage.GetObject());
+    Tap("InfoButton");
+    ASSERT_TRUE(IsShown("ConstructionInfoInterface"));
+    SavePicture("construction_info");
+    PressBack();
+    EXPECT_FALSE(IsShown("ConstructionInfoInterface"));
+    EXPECT_TRUE(IsShown("UpgradeButton"));
+
+    Tap("UpgradeButton");
+    ASSERT_TRUE(IsShown("ConstructionUpgradeInterface"));
+    SavePicture("construction_upgrade");
+    Tap("ConstructionUpgradeInterface/UpgradeButton");
+    ASSERT_TRUE(IsShown("ButtonOk"));
+    Tap("ButtonCancel");
+    EXPECT_THAT(server.Received<ConstructionUpgradeRequest>(), IsEmpty());
+    EXPECT_TRUE(IsInteractable("ConstructionUpgradeInterface/UpgradeButton"));
+
+    Tap("ConstructionUpgradeInterface/UpgradeButton");
+    Tap("ButtonOk");
+    Settle();
+    Step(2);
+    EXPECT_THAT(server.Received<ConstructionUpgradeRequest>(),
+                ElementsAre(AllOf(Field(&ConstructionUpgradeRequest::Level, 2),
+                                  Field(&ConstructionUpgradeRequest::IsSpecialsSpendAllowed, true))));
+    EXPECT_FALSE(IsShown("ConstructionUpgradeInterface"));
+    EXPECT_TRUE(cottage.Upgradable->IsUpgrading());
+    EXPECT_TRUE(cottage.Upgradable->Bar);
+}
+
 } // namespace
 } // namespace client
