@@ -4,6 +4,7 @@
 #include "client/core/camera/CameraController.h"
 #include "client/core/state/GameController.h"
 #include "client/core/text/LocalizationConst.h"
+#include "client/land/aspects/Producer.h"
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/bubbles/IFloatingBubbleProvider.h"
 #include "client/land/grid/LandGrid.h"
@@ -75,10 +76,12 @@ bool Construction::TryHandleBubbleClick() {
 
 void Construction::OnEnable() {
     BaseStatefulConstruction::OnEnable();
+    if (Producer) Producer->OnEnable();
     if (Upgradable) Upgradable->OnEnable();
 }
 
 void Construction::OnDisable() {
+    if (Producer) Producer->OnDisable();
     if (Upgradable) Upgradable->OnDisable();
     BaseStatefulConstruction::OnDisable();
 }
@@ -115,6 +118,7 @@ void Construction::ApplyChanges(const LandCompositionItem& item) {
     SetGridPosition(item.pos);
     Level = item.level;
     if (Upgradable && item.upgradeConfig) Upgradable->SetConfig(item.upgradeConfig);
+    if (Producer && item.producer) Producer->SetConfig(item.producer);
     ConstructionChanged.Raise(*this);
 }
 
@@ -240,6 +244,13 @@ Construction* Construction::Factory::Create(const LandCompositionItem& item, boo
                 std::make_unique<client::Upgradable>(_gameController, _networkManager, construction);
             construction.Upgradable->SetConfig(item.upgradeConfig ? item.upgradeConfig : MakeRef<UpgradeConfig>());
             construction.AddAspect(*construction.Upgradable, *construction.Upgradable);
+        }
+        const auto level = construction.CurrentLevelUpgradeData();
+        if (level && level->Producer) {
+            construction.Producer =
+                std::make_unique<client::Producer>(_gameController, _networkManager, construction, level->Producer);
+            construction.Producer->SetConfig(item.producer);
+            construction.AddAspect(*construction.Producer, *construction.Producer);
         }
     }
 

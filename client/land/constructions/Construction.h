@@ -23,6 +23,7 @@ class GameController;
 class IFloatingBubbleProvider;
 class INetworkManager;
 class LandLevelManager;
+class Producer;
 class Upgradable;
 
 /// A building on the land: one that the server knows, or the build menu's preview of one.
@@ -55,6 +56,7 @@ public:
 
     /// Null unless it has more than one level or a timer.
     std::unique_ptr<client::Upgradable> Upgradable;
+    std::unique_ptr<client::Producer> Producer;
     /// The first bubble of its aspects; null without aspects.
     IFloatingBubbleProvider* FloatingBubbleProvider() const;
 
