@@ -254,8 +254,8 @@ Construction* Construction::Factory::Create(const LandCompositionItem& item, boo
         }
         const auto level = construction.CurrentLevelUpgradeData();
         if (level && level->Producer) {
-            construction.Producer =
-                std::make_unique<client::Producer>(_gameController, _networkManager, construction, level->Producer);
+            construction.Producer = std::make_unique<client::Producer>(_gameController, _networkManager, _uiManager,
+                                                                       construction, level->Producer);
             construction.Producer->SetConfig(item.producer);
             construction.AddAspect(*construction.Producer, *construction.Producer);
         }
