@@ -173,6 +173,10 @@ void GlobalProducer::Collect() {
     FloatingBubbleChanged.Raise(*this);
 }
 
+void GlobalProducer::OnDestroy() {
+    if (_selectionTracker) _selectionTracker->Deselect(this);
+}
+
 void GlobalProducer::OnPointerClick(PointerEventData& event) {
     if (TryHandleBubbleClick()) event.IsUsed = true;
     if (!event.IsUsed && _selectionTracker) _selectionTracker->Select(this);

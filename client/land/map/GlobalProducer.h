@@ -62,6 +62,7 @@ public:
 
 protected:
     bool TryHandleBubbleClick() override { return TryHandleClick(); }
+    void OnDestroy() override;
 
 private:
     void UpdateError();
