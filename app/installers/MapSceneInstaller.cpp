@@ -6,6 +6,7 @@
 #include "client/land/encounters/EncounterInterface.h"
 #include "client/land/map/MapInterface.h"
 #include "client/land/map/MapLevelManager.h"
+#include "client/land/move/ConstructionTitle.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/assets/Assets.h"
 #include "engine/drawing/SpriteRenderer.h"
@@ -26,6 +27,7 @@ void MapSceneInstaller(Scene& scene) {
     renderer.SetSortingLayer(engine::SortingLayer(layers::Land));
     driver.LevelRenderer = renderer;
     driver.LandEntranceParent = scene.CreateObject("LandEntrances");
+    driver.GlobalProducersParent = scene.CreateObject("GlobalProducers");
 
     const BaseUICanvases canvases = BaseUIInstaller(scene);
 
@@ -42,6 +44,9 @@ void MapSceneInstaller(Scene& scene) {
     auto& popup = ui::TemplateOf(EncounterInterfaceTemplate)(canvases.WorldCanvas);
     popup.GetObject().SetActive(false);
     uiManager.EncounterInterface = popup;
+    auto& title = ui::TemplateOf(ConstructionTitleTemplate)(canvases.WorldCanvas);
+    title.GetObject().SetActive(false);
+    uiManager.ConstructionTitle = title;
 }
 
 } // namespace app

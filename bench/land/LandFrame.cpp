@@ -69,6 +69,8 @@ void LandFrame(benchmark::State& state) {
     for (int i = 0; i < WarmUpFrames; ++i) session.Frame();
 
     std::size_t drawCalls = 0;
+    // The local server shares this thread; what it does for the connection's pings is not the land's.
+    session.Client.server.IsPaused = true;
     const bench::AllocationCounter allocations;
     for (auto _ : state) drawCalls = session.Frame();
     allocations.Report(state);

@@ -4,6 +4,7 @@
 #include "client/core/network/INetworkManager.h"
 #include "client/core/state/GameController.h"
 #include "client/land/constructions/Construction.h"
+#include "client/land/screens/ConstructionInfoInterface.h"
 #include "engine/tasks/Scheduler.h"
 #include "protocol/messages/Requests.h"
 #include "rules/economy/GameLogic.h"
@@ -11,10 +12,12 @@
 
 namespace client {
 
-Producer::Producer(GameController& gameController, INetworkManager& networkManager, Construction& construction,
-                   Ref<const ProduceResourcesData> data)
+Producer::Producer(GameController& gameController, INetworkManager& networkManager, UIManagerBase& uiManager,
+                   Construction& construction, Ref<const ProduceResourcesData> data)
     : _gameController(&gameController), _networkManager(&networkManager), _construction(construction),
       _data(std::move(data)) {
+    _doubleClick = construction.DoubleClick.Subscribe(
+        [this, &uiManager] { OpenConstructionInfoInterface(uiManager, *_construction); });
     _subscriptions += _gameController->ResourcesChanged.Subscribe([this] { UpdateError(); });
     _subscriptions += _gameController->ResourceLimitsChanged.Subscribe([this] { UpdateError(); });
 }

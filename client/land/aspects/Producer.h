@@ -19,12 +19,13 @@ namespace client {
 class Construction;
 class GameController;
 class INetworkManager;
+class UIManagerBase;
 
 /// Produces resources by the whole hour, which the server keeps count of, and offers to collect them.
 class Producer final : public engine::Owner, public IFloatingBubbleProvider, public IConstructionStateProvider {
 public:
-    Producer(GameController& gameController, INetworkManager& networkManager, Construction& construction,
-             Ref<const ProduceResourcesData> data);
+    Producer(GameController& gameController, INetworkManager& networkManager, UIManagerBase& uiManager,
+             Construction& construction, Ref<const ProduceResourcesData> data);
     ~Producer() override;
 
     const Ref<ProducerConfig>& Config() const { return _config; }
@@ -60,6 +61,7 @@ private:
     std::optional<CancellationSource> _disableCancellationSource;
     IFloatingBubbleProvider::Config _floatingBubbleConfig;
     engine::Subscriptions _subscriptions;
+    engine::Subscription _doubleClick;
 };
 
 } // namespace client

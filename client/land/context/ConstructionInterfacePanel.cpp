@@ -7,10 +7,12 @@
 #include "client/core/network/INetworkManager.h"
 #include "client/core/state/GameController.h"
 #include "client/land/aspects/Producer.h"
+#include "client/land/aspects/QueueAspect.h"
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/level/LandLevelManager.h"
 #include "client/land/screens/ConstructionInfoInterface.h"
+#include "client/land/screens/QueueInterface.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -40,6 +42,15 @@ void ConstructionInterfacePanel::OnCreate() {
     Listen(InfoButton->Clicked, [this] {
         if (_construction) OpenConstructionInfoInterface(*_uiManager, *_construction);
     });
+    Listen(TrainButton->Clicked, [this] {
+        if (!_construction || !_construction->Trainer) return;
+        auto& trainer = *_construction->Trainer;
+        _selectionTracker->Select(nullptr);
+        OpenTrainerInterface(*_uiManager, trainer);
+    });
+    Listen(HealButton->Clicked, [this] {
+        if (_construction && _construction->Healer) OpenHealerInterface(*_uiManager, *_construction->Healer);
+    });
     Listen(CollectButton->Clicked, [this] {
         if (_construction && _construction->Producer) _construction->Producer->Collect();
     });
@@ -56,9 +67,8 @@ void ConstructionInterfacePanel::LoadData(Construction& construction) {
     const bool owner = _gameController->IsCurrentLandOwner();
     const bool upgrading = construction.Upgradable && construction.Upgradable->IsUpgrading();
 
-    // Training, healing and production come with the buildings that have them.
-    TrainButton->SetActive(false);
-    HealButton->SetActive(false);
+    TrainButton->SetActive(owner && construction.Trainer && !upgrading);
+    HealButton->SetActive(owner && construction.Healer && !upgrading);
     CollectButton->SetActive(owner && construction.Producer && !upgrading);
     const std::string icon = construction.Producer ? construction.Producer->Icon() : std::string();
     if (CollectButtonIcon)

@@ -4,6 +4,7 @@
 #include "client/core/services/QuestManager.h"
 #include "client/core/state/GameController.h"
 #include "client/land/entrances/Entrances.h"
+#include "client/land/map/GlobalProducer.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
@@ -29,6 +30,40 @@ void MapLevelManager::Initialize(GameController& gameController, INetworkManager
 
 void MapLevelManager::OnCreate() {
     Listen(_questManager->QuestAcquired, &MapLevelManager::QuestManagerOnQuestAcquired);
+    Listen(_gameController->GlobalProducersChanged, &MapLevelManager::GameControllerOnGlobalProducersChanged);
+}
+
+void MapLevelManager::LoadGlobalProducers() {
+    const auto player = _gameController->Player();
+    const auto composition = _gameController->ConfigProvider().GlobalMapComposition();
+    if (!player || !composition || !GlobalProducersParent) return;
+    for (const auto& prototype : composition->Producers.OrEmpty()) {
+        if (!prototype ||
+            !_gameController->GetUnmetPreconditions(prototype->AvailabilityPreconditions).OrEmpty().empty()) {
+            continue;
+        }
+        const auto& states = player->GlobalMapState;
+        const GlobalProducerConfig* stored =
+            states && states->Producers ? states->Producers.Find(prototype->Id) : nullptr;
+        auto& producer =
+            GlobalProducer::Create(prototype, stored ? *stored : GlobalProducerConfig{}, *GlobalProducersParent,
+                                   *_gameController, *_networkManager, *Selection, *this);
+        if (auto* existing = GlobalProducers.Find(prototype->Id)) {
+            *existing = producer;
+        } else {
+            GlobalProducers.TryAdd(prototype->Id, producer);
+        }
+        GlobalProducerAdded.Raise(producer);
+    }
+}
+
+void MapLevelManager::GameControllerOnGlobalProducersChanged(const Map<Guid, GlobalProducerConfig>& updated) {
+    for (const auto& [id, config] : updated.OrEmpty()) {
+        if (const auto* producer = GlobalProducers.Find(id); producer && *producer) {
+            (*producer)->SetConfig(config);
+            (*producer)->SyncEncounterState();
+        }
+    }
 }
 
 void MapLevelManager::OnStart() {
@@ -44,6 +79,7 @@ void MapLevelManager::OnStart() {
 Task<> MapLevelManager::Load() {
     LoadPlayerLandEntry();
     LoadFriendLandEntries();
+    LoadGlobalProducers();
     co_await LoadEncounters(*_encounterFactory, _questManager->GetQuestEncountersForMap(_mapName));
     std::vector<LandEncounterItem> random;
     if (const auto player = _gameController->Player()) {

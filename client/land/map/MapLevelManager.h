@@ -19,6 +19,7 @@ class SpriteRenderer;
 namespace client {
 
 class GameController;
+class GlobalProducer;
 class INetworkManager;
 class QuestManager;
 
@@ -33,8 +34,13 @@ public:
 
     /// Its bounds bound the camera and fix the grid's origin.
     Handle<SpriteRenderer> LevelRenderer;
-    /// Where the land entrances stand.
+    /// Where the land entrances and the producers stand.
     Handle<Object> LandEntranceParent;
+    Handle<Object> GlobalProducersParent;
+
+    /// By their prototype's id.
+    OrderedMap<Guid, Handle<GlobalProducer>> GlobalProducers;
+    Event<GlobalProducer&> GlobalProducerAdded;
 
     void Initialize(GameController& gameController, INetworkManager& networkManager, CameraController& cameraController,
                     Encounter::Factory& encounterFactory, QuestManager& questManager,
@@ -58,6 +64,8 @@ private:
     Task<> Load();
     void LoadPlayerLandEntry();
     void LoadFriendLandEntries();
+    void LoadGlobalProducers();
+    void GameControllerOnGlobalProducersChanged(const Map<Guid, GlobalProducerConfig>& updated);
     void QuestManagerOnQuestAcquired(const QuestStatus& status);
 
     GameController* _gameController = nullptr;

@@ -1,6 +1,8 @@
+#include "client/core/modal/UIManagerBase.h"
 #include "client/land/buildmenu/BuildMenuRootPanel.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/scene/Scene.h"
+#include "rules/config/ConstructionPrototype.h"
 #include "tests/land/LandTest.h"
 
 namespace client {
@@ -73,6 +75,22 @@ TEST_F(BuildTest, ARefusedBuildingLeavesTheLand) {
     EXPECT_FALSE(Resolve<SelectionTracker>().CurrentSelected());
     EXPECT_EQ(Driver().GetObject().GetScene().Root().Find("Constructions")->Children().size(),
               Driver().Constructions.size());
+}
+
+TEST_F(BuildTest, TheMenuOpensAtTheBuildingThatAnOrderAsksFor) {
+    SignIn();
+    const auto& categories = Game().ConfigProvider().BuildMenuCategories().OrEmpty();
+    ASSERT_GE(categories.size(), 2u);
+    const std::string wanted = categories[1].items.OrEmpty().back();
+    const Task<> shown = ShowConstructionInBuildMenu(Resolve<UIManagerBase>(), wanted);
+    Wait(std::chrono::seconds(2));
+    EXPECT_TRUE(shown.IsDone());
+    auto& menu = Resolve<BuildMenuRootPanel>();
+    EXPECT_EQ(menu.CurrentBuildMenuCategory, 1);
+
+    const Task<> missing = ShowConstructionInBuildMenu(Resolve<UIManagerBase>(), "b_nowhere");
+    EXPECT_TRUE(missing.IsDone());
+    EXPECT_EQ(menu.CurrentBuildMenuCategory, 0);
 }
 
 } // namespace

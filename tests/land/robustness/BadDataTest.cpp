@@ -5,6 +5,8 @@
 #include "rules/player/PlayerDeltaUpdate.h"
 #include "tests/land/LandTest.h"
 
+#include <algorithm>
+
 namespace client {
 namespace {
 
@@ -47,6 +49,19 @@ TEST_F(BadDataTest, ALandWithStrangeRecordsStandsWithWhatMakesSense) {
         EXPECT_FALSE(construction->NextLevelUpgradeData() && construction->Level > 50);
     }
     Step(5);
+}
+
+TEST_F(BadDataTest, EncountersThatWantOneCellEachGetACellOfTheirOwn) {
+    server.EditProfile([&](EVCommon::Player& player) {
+        for (int i = 0; i < 3; ++i)
+            player.Land->encounters->push_back({.id = Guid::NewGuid(), .type = "arena", .pos = {2, 12}});
+    });
+    SignIn();
+    std::vector<Vector2i> cells;
+    for (const auto& [id, encounter] : Driver().Encounters) cells.push_back(encounter->GridPosition());
+    ASSERT_EQ(cells.size(), 4u);
+    std::ranges::sort(cells, {}, [](Vector2i cell) { return std::pair(cell.x, cell.y); });
+    EXPECT_EQ(std::ranges::adjacent_find(cells), cells.end());
 }
 
 TEST_F(BadDataTest, ChangesOfUnknownThingsChangeNothing) {
