@@ -4,6 +4,7 @@
 #include "client/core/floating/FloatingTextDirector.h"
 #include "client/core/modal/Questions.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
+#include "client/screens/PlayerScreensInstaller.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -48,6 +49,7 @@ BaseUICanvases BaseUIInstaller(Scene& scene) {
     container.Bind<FloatingBubbleDirector, FloatingBubbleView::Pool&>();
 
     BindQuestionDialogs(container, canvases.ScreenCanvas);
+    BindPlayerScreens(container, canvases.ScreenCanvas);
     return canvases;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "client/screens/army/ArmyUnitItem.h"
+#include "client/screens/army/ArmyUnitPanel.h"
+#include "engine/ui/Element.h"
+
+namespace client {
+
+ui::Element ArmyTemplate(ArmyUnitPanel& screen);
+ui::Element ArmyUnitTemplate(ArmyUnitItem& row);
+
+/// Every kind of unit, then each kind on its own.
+UnitTypeFilter ArmyTypeFilters();
+
+} // namespace client

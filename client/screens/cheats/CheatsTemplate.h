@@ -1,0 +1,10 @@
+#pragma once
+
+#include "client/screens/cheats/CheatsInterface.h"
+#include "engine/ui/Element.h"
+
+namespace client {
+
+ui::Element CheatsTemplate(CheatsInterface& screen);
+
+} // namespace client

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "client/screens/debug/DebugInterface.h"
+#include "engine/ui/Element.h"
+
+namespace client {
+
+ui::Element DebugTemplate(DebugInterface& overlay);
+
+} // namespace client

@@ -1,0 +1,22 @@
+#include "client/screens/debug/FPSCounter.h"
+
+#include "engine/tasks/Scheduler.h"
+
+#include <fmt/core.h>
+
+namespace client {
+
+void FPSCounter::Update() {
+    ++_framesCount;
+    _framesTime += Scheduler::Current().UnscaledDeltaTime();
+    if (_framesTime <= UpdateInterval) return;
+
+    const float fps = static_cast<float>(_framesCount) / _framesTime;
+    Text->SetText(fmt::format("fps: {:.0f}", fps));
+    const auto target = static_cast<float>(TargetFPS);
+    Text->SetColor(fps > target - 5 ? GoodColor : fps > target - 30 ? WarnColor : BadColor);
+    _framesCount = 0;
+    _framesTime = 0;
+}
+
+} // namespace client

@@ -1,0 +1,101 @@
+#include "client/screens/units/UnitInterfacePanel.h"
+
+#include "client/core/assets/ResourceManager.h"
+#include "client/core/state/GameController.h"
+#include "client/screens/units/SkillPreviewGrid.h"
+#include "client/screens/units/UnitSkillToggle.h"
+#include "client/screens/units/UnitUpgradeControls.h"
+
+#include <fmt/core.h>
+
+namespace client {
+
+namespace {
+
+std::string_view DamageTypeName(DamageType type) {
+    switch (type) {
+    case DamageType::Unknown: return "Unknown";
+    case DamageType::Bullet: return "Bullet";
+    case DamageType::Crush: return "Crush";
+    case DamageType::Explosion: return "Explosion";
+    case DamageType::Stab: return "Stab";
+    case DamageType::Flame: return "Flame";
+    }
+    return "Unknown";
+}
+
+} // namespace
+
+void UnitInterfacePanel::OnEnable() {
+    ListenWhileEnabled(_gameController->ArmyChanged, &UnitInterfacePanel::Reload);
+}
+
+const UnitUpgradeData* UnitInterfacePanel::CurrentRank() const {
+    return _unit.Prototype ? _unit.Prototype->GetUpgradeData(_unit.Config.Level).get() : nullptr;
+}
+
+void UnitInterfacePanel::LoadData(const UnitFullInformation& unit, bool isPlayerControllable, bool canDoActions) {
+    _unit = unit;
+    _activeSkill = 0;
+    LoadSkillPreview(0);
+
+    TitleLocalized->SetReferenceKey(unit.Prototype ? unit.Prototype->name.Text() : unit.InternalName);
+    const Sprite* portrait = unit.Prototype ? ResourceManager::LoadUnitIcon(unit.Prototype->icon) : nullptr;
+    Image->SetSprite(portrait);
+    Image->SetActive(portrait != nullptr);
+    Rank->SetNumber(unit.Config.Level);
+
+    Upgrade->LoadUpgradeStatus(unit, isPlayerControllable, canDoActions);
+
+    const UnitUpgradeData* rank = CurrentRank();
+    HP->SetNumber(rank ? rank->stats.hp : 0);
+    Agility->SetNumber(rank ? rank->stats.agility : 0);
+    Cover->SetNumber(rank ? rank->stats.cover : 0);
+    Armor->GetObject().Parent()->SetActive(false);
+
+    for (const auto& resist : Resists) {
+        const int value = rank && rank->stats.resist ? rank->stats.resist.Get(resist.DamageType) : 0;
+        if (value != 0) resist.Count->SetText(fmt::format("{}%", value));
+        resist.Count->GetObject().Parent()->SetActive(value != 0);
+    }
+
+    const auto skills = rank ? rank->skills : List<Ref<const SkillPrototype>>();
+    const bool hasSkills = skills && !skills->empty();
+    if (hasSkills) {
+        auto provider = std::make_shared<UnitSkillDataProvider>(*this, skills);
+        const int count = provider->Count();
+        SkillsScrollRect->Refill(std::move(provider), count);
+    }
+    SkillsInformationPanel->SetActive(hasSkills);
+}
+
+void UnitInterfacePanel::SetActiveSkill(int index) {
+    _activeSkill = index;
+    LoadSkillPreview(index);
+}
+
+void UnitInterfacePanel::LoadSkillPreview(int index) {
+    const UnitUpgradeData* rank = CurrentRank();
+    const auto& skills = rank ? rank->skills : List<Ref<const SkillPrototype>>();
+    if (!skills || index < 0 || index >= std::ssize(*skills) || !(*skills)[index]) {
+        SkillPreviewTitleLocalized->SetActive(false);
+        return;
+    }
+
+    const SkillPrototype& skill = *(*skills)[index];
+    SkillPreviewTitleLocalized->SetActive(true);
+    SkillPreviewTitleLocalized->SetReferenceKey(skill.name);
+    SkillPreviewDamage->SetText(fmt::format("{}-{}", skill.minDamage, skill.maxDamage));
+    SkillPreviewAccuracy->SetNumber(skill.accuracy);
+    SkillPreviewCritical->SetText(fmt::format("{}%", skill.criticalRate));
+    SkillPreviewCooldown->SetNumber(skill.cooldown);
+    SkillPreviewDamageType->LoadImageSync(ResourceManager::LocateSkillTypeIcon(DamageTypeName(skill.type)));
+    SkillPreview->Show(skill);
+}
+
+void UnitInterfacePanel::Reload() {
+    Upgrade->Reload();
+    _unit.Config = Upgrade->Unit().Config;
+}
+
+} // namespace client

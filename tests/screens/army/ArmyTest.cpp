@@ -1,0 +1,166 @@
+#include "client/core/state/GameController.h"
+#include "client/core/units/UnitFullInformation.h"
+#include "client/screens/units/SkillPreviewGrid.h"
+#include "tests/screens/ScreensTest.h"
+
+namespace client {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+class ArmyTest : public ScreensTest {
+protected:
+    void OpenArmy() {
+        Tap("ArmyButton");
+        Step();
+    }
+
+    std::vector<std::string> RowTitles() const {
+        std::vector<std::string> titles;
+        for (const auto* title : FindAll("ScrollView/Title")) titles.push_back(TextOf(*title));
+        return titles;
+    }
+
+    std::string StateCounts() const { return TextOf("States"); }
+};
+
+TEST_F(ArmyTest, UnitsAreListedByStateAndKindWithTheirCounts) {
+    server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 4, .DeadCount = 1, .HealingCount = 2});
+    server.SetUnits("u_captain", {.Level = 1, .AliveCount = 1});
+    Start();
+    OpenArmy();
+
+    EXPECT_EQ(StateCounts(), "Ready 2 Healing 1 Fallen 1");
+    EXPECT_THAT(RowTitles(), UnorderedElementsAre("Ranger", "Captain Marlow"));
+    EXPECT_THAT(FindAll("ScrollView/Count"), SizeIs(2));
+    EXPECT_THAT(TextOf("ScrollView"), HasSubstr("x4"));
+    EXPECT_THAT(TextOf("Types"), HasSubstr("All 2"));
+    SavePictures("army");
+
+    Tap(*FindAll("States/ArmyFilterToggle")[2]);
+    EXPECT_THAT(RowTitles(), ElementsAre("Ranger"));
+    EXPECT_THAT(TextOf("ScrollView"), HasSubstr("x1"));
+
+    Tap(*FindAll("Types/ArmyTypeToggle")[1]);
+    EXPECT_THAT(RowTitles(), IsEmpty());
+    EXPECT_EQ(StateCounts(), "Ready 1 Healing 0 Fallen 0");
+    EXPECT_THAT(TextOf("Types"), HasSubstr("All 2"));
+
+    // The choices last until the screen is opened again.
+    UIManager().CloseAllModals();
+    OpenArmy();
+    EXPECT_THAT(RowTitles(), IsEmpty());
+    Tap(*FindAll("States/ArmyFilterToggle")[0]);
+    EXPECT_THAT(RowTitles(), ElementsAre("Captain Marlow"));
+    EXPECT_THAT(FindAll("ScrollView/Count"), SizeIs(1));
+    EXPECT_EQ(TextOf("ScrollView/Count"), "");
+}
+
+TEST_F(ArmyTest, APromotionCountsDownOnTheServersClockAndIsCollected) {
+    server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 3, .Exp = 60});
+    Start();
+    OpenArmy();
+    EXPECT_EQ(TextOf("ScrollView/StartUpgradeButton"), "Promote 150");
+
+    Tap("ScrollView/StartUpgradeButton");
+    Answer();
+    EXPECT_THAT(server.Received<UpgradeUnitRequest>(), ElementsAre(FieldsAre("u_ranger", false)));
+    EXPECT_TRUE(IsShown("ScrollView/UpgradeSlider"));
+    EXPECT_FALSE(IsShown("ScrollView/CollectUpgradeButton"));
+
+    Wait(10s);
+    EXPECT_FALSE(IsShown("ScrollView/UpgradeSlider"));
+    Tap("ScrollView/CollectUpgradeButton");
+    Answer();
+    EXPECT_THAT(server.Received<UpgradeUnitCollectRequest>(), ElementsAre(FieldsAre("u_ranger")));
+    EXPECT_EQ(server.Profile().army.OrEmpty().Get("u_ranger").Level, 2);
+    EXPECT_TRUE(IsShown("ScrollView/ExpBar"));
+}
+
+TEST_F(ArmyTest, WhatIsMissingIsOfferedForThePremiumCurrencyAndTheRequestGoesOutEitherWay) {
+    for (const auto& [button, allowed] : {std::pair{"ButtonCancel", false}, {"ButtonOk", true}}) {
+        server.SetResource("gold", 10);
+        server.SetResource("special", 500);
+        server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 3, .Exp = 60});
+        server.ForgetRequests();
+        Start();
+        OpenArmy();
+
+        Tap("ScrollView/StartUpgradeButton");
+        Step();
+        EXPECT_FALSE(IsInteractable("ScrollView/StartUpgradeButton"));
+        EXPECT_THAT(server.Received<UpgradeUnitRequest>(), IsEmpty());
+        Tap(button);
+        Answer();
+        EXPECT_THAT(server.Received<UpgradeUnitRequest>(), ElementsAre(FieldsAre("u_ranger", allowed)));
+    }
+    EXPECT_TRUE(server.Profile().army.OrEmpty().Get("u_ranger").UpgradeConfig);
+}
+
+TEST_F(ArmyTest, ARowShowsTheUnitsStatsAndPreviewsTheCellsThatEachSkillHits) {
+    server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 3, .Exp = 20});
+    Start();
+    OpenArmy();
+    Tap("ScrollView/ArmyUnitItem");
+    Step(2);
+
+    EXPECT_EQ(TextOf("UnitInterfacePanel/Title"), "Ranger");
+    EXPECT_EQ(TextOf("HP/Value"), "50");
+    EXPECT_EQ(TextOf("Agility/Value"), "10");
+    EXPECT_FALSE(IsShown("Armor"));
+    EXPECT_FALSE(IsShown("ui.unit.resist.bullet"));
+    EXPECT_EQ(TextOf("UnitInterfacePanel/ExpBarText"), "20/60");
+    EXPECT_EQ(TextOf("SkillPreviewDamage/Value"), "16-22");
+    const auto& preview = Get("SkillPreview").Require<SkillPreviewGrid>();
+    EXPECT_EQ(preview.TargetCell(), (Vector2i{0, 3}));
+    EXPECT_THAT(preview.HitCells(), ElementsAre(Vector2i{0, 3}));
+    SavePictures("unit");
+
+    const auto skills = FindAll("SkillsScrollRect/UnitSkillToggle");
+    ASSERT_THAT(skills, SizeIs(2));
+    Tap(*skills[1]);
+    EXPECT_EQ(TextOf("SkillPreviewDamage/Value"), "22-28");
+    EXPECT_EQ(TextOf("SkillPreviewCooldown/Value"), "2");
+    EXPECT_EQ(preview.TargetCell(), (Vector2i{0, 0}));
+
+    // Another unit starts again from its first skill.
+    UIManager().CloseAllModals();
+    Screens().OpenUnitInterfacePanel({.Config = {.Level = 1},
+                                      .InternalName = "u_captain",
+                                      .Prototype = Game().ConfigProvider().UnitPrototypes().at("u_captain")},
+                                     false);
+    Step(2);
+    EXPECT_EQ(TextOf("UnitInterfacePanel/Title"), "Captain Marlow");
+    EXPECT_EQ(TextOf("SkillPreviewDamage/Value"), "22-28");
+    EXPECT_FALSE(IsShown("UnitInterfacePanel/ExpBar"));
+    EXPECT_FALSE(IsShown("UnitInterfacePanel/StartUpgradeButton"));
+}
+
+TEST_F(ArmyTest, TheUnitsScreenCollectsAPromotionThatEndsWhileItIsOpenAgain) {
+    server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 3, .Exp = 60});
+    Start();
+    OpenArmy();
+    Tap("ScrollView/StartUpgradeButton");
+    Answer();
+    Tap("ScrollView/ArmyUnitItem");
+    Step();
+    EXPECT_TRUE(IsShown("UnitInterfacePanel/UpgradeSlider"));
+
+    // Closed and opened again before the end, it still notices the end.
+    UIManager().CloseModal();
+    Wait(3s);
+    Tap("ScrollView/ArmyUnitItem");
+    Step();
+    UIManager().CloseModal();
+    Tap("ScrollView/ArmyUnitItem");
+    Wait(8s);
+    EXPECT_TRUE(IsShown("UnitInterfacePanel/CollectUpgradeButton"));
+    Tap("UnitInterfacePanel/CollectUpgradeButton");
+    Answer();
+    EXPECT_EQ(server.Profile().army.OrEmpty().Get("u_ranger").Level, 2);
+    EXPECT_EQ(TextOf("UnitInterfacePanel/ExpBarText"), "60/500");
+}
+
+} // namespace
+} // namespace client
