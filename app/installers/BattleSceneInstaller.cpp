@@ -29,6 +29,8 @@ namespace {
 /// Half the gap between the two front lines, along the diagonal on which the grids face each other.
 constexpr Vec2 FrontOffset{330, 165};
 constexpr float BattleMinZoom = 1.2f;
+/// The grids stand a little above the middle of the view, clear of the unit's panel at the foot of the screen.
+constexpr Vec2 BattleOffset{0, 100};
 
 BattleGridView& MakeGrid(Object& battle, std::string name, GridSide side, GridDirection direction, Vec2 position) {
     Object& object = battle.CreateChild(std::move(name));
@@ -61,6 +63,7 @@ void BattleSceneInstaller(Scene& scene) {
 
     // The world: the background, the two grids and the marker under one parent.
     Object& battle = scene.CreateObject("Battle");
+    battle.SetLocalPosition(BattleOffset);
     auto& background = battle.CreateChild("Background").Add<BackgroundController>();
     BattleGridView& playerGrid =
         MakeGrid(battle, "PlayerGrid", GridSide::Player, GridDirection::LeftBottom, -FrontOffset);

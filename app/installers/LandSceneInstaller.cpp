@@ -6,10 +6,13 @@
 #include "client/land/constructions/Construction.h"
 #include "client/land/context/ConstructionInterfacePanel.h"
 #include "client/land/encounters/Encounter.h"
+#include "client/land/encounters/EncounterInterface.h"
 #include "client/land/hud/LandInterfaceTemplate.h"
 #include "client/land/level/LandLevelManager.h"
 #include "client/land/move/ConstructionTitle.h"
 #include "client/land/move/MoveInterfacePanel.h"
+#include "client/land/screens/ConstructionInfoInterface.h"
+#include "client/land/screens/QueueInterface.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "client/land/ui/UIManager.h"
 #include "client/screens/cheats/CheatsInterfaceInvoker.h"
@@ -41,7 +44,8 @@ void LandSceneInstaller(Scene& scene) {
     });
     container.BindMade<Construction::Factory>([&driver, &constructions](Container& context) {
         return std::make_unique<Construction::Factory>(context.Resolve<GameController>(),
-                                                       context.Resolve<INetworkManager>(), driver, constructions);
+                                                       context.Resolve<INetworkManager>(),
+                                                       context.Resolve<UIManagerBase>(), driver, constructions);
     });
     container.BindPool<LandCell>(&LandCell::Make, landCells);
     container.BindPool<UpgradingBar>(ui::TemplateOf(UpgradingBarTemplate), canvases.WorldCanvas, 2);
@@ -67,9 +71,18 @@ void LandSceneInstaller(Scene& scene) {
     title.GetObject().SetActive(false);
     uiManager.ConstructionTitle = title;
 
+    container.BindTemplate<ConstructionInfoInterface>(ui::TemplateOf(ConstructionInfoTemplate), canvases.ScreenCanvas);
+    container.BindTemplate<ConstructionUpgradeInterface>(ui::TemplateOf(ConstructionUpgradeTemplate),
+                                                         canvases.ScreenCanvas);
+    container.BindTemplate<TrainerPanel>(ui::TemplateOf(TrainerTemplate), canvases.ScreenCanvas);
+    container.BindTemplate<HealerInterfacePanel>(ui::TemplateOf(HealerTemplate), canvases.ScreenCanvas);
     container.BindTemplate<BuildMenuRootPanel>(ui::TemplateOf(BuildMenuRootTemplate), canvases.ScreenCanvas);
     Object& categoryTabs = scene.CreateObject("CategoryTab");
     container.BindPool<CategoryTab>(ui::TemplateOf(CategoryTabTemplate), categoryTabs);
+
+    auto& popup = ui::TemplateOf(EncounterInterfaceTemplate)(canvases.WorldCanvas);
+    popup.GetObject().SetActive(false);
+    uiManager.EncounterInterface = popup;
 
     Object& moveObject = scene.CreateObject("MoveInterfacePanel");
     moveObject.SetActive(false);

@@ -1,13 +1,52 @@
 #include "app/installers/Installers.h"
 #include "client/core/camera/SceneCamera.h"
+#include "client/core/scene/Layers.h"
+#include "client/core/state/GameController.h"
+#include "client/land/encounters/Encounter.h"
+#include "client/land/encounters/EncounterInterface.h"
+#include "client/land/map/MapInterface.h"
+#include "client/land/map/MapLevelManager.h"
+#include "client/land/move/ConstructionTitle.h"
+#include "client/land/selection/SelectionTracker.h"
+#include "engine/assets/Assets.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 
 namespace app {
 
 using namespace client;
 
-void MapSceneInstaller(engine::Scene& scene) {
+void MapSceneInstaller(Scene& scene) {
     InstallSceneCamera(scene);
-    BaseUIInstaller(scene);
+    Container& container = scene.GetContainer();
+
+    Object& driverObject = scene.CreateObject("MapLevelManager");
+    auto& driver = driverObject.Add<MapLevelManager>();
+    Object& background = driverObject.CreateChild("Background");
+    auto& renderer = background.Add<SpriteRenderer>(&Assets::Current().Require<Sprite>("Maps/global_map"));
+    renderer.SetSortingLayer(engine::SortingLayer(layers::Land));
+    driver.LevelRenderer = renderer;
+    driver.LandEntranceParent = scene.CreateObject("LandEntrances");
+    driver.GlobalProducersParent = scene.CreateObject("GlobalProducers");
+
+    const BaseUICanvases canvases = BaseUIInstaller(scene);
+
+    container.Bind<SelectionTracker>();
+    container.BindInstance(driver).As<ObjectLevelManagerBase>();
+    container.BindMade<Encounter::Factory>([&driver](Container& context) {
+        return std::make_unique<Encounter::Factory>(context.Resolve<GameController>().ConfigProvider(), driver,
+                                                    context.Resolve<SelectionTracker>());
+    });
+
+    auto& uiManager = scene.CreateObject("MapUIManager").Add<MapUIManager>();
+    container.BindInstance(uiManager).As<UIManagerBase>();
+    ui::TemplateOf(MapInterfaceTemplate)(canvases.ScreenCanvas);
+    auto& popup = ui::TemplateOf(EncounterInterfaceTemplate)(canvases.WorldCanvas);
+    popup.GetObject().SetActive(false);
+    uiManager.EncounterInterface = popup;
+    auto& title = ui::TemplateOf(ConstructionTitleTemplate)(canvases.WorldCanvas);
+    title.GetObject().SetActive(false);
+    uiManager.ConstructionTitle = title;
 }
 
 } // namespace app

@@ -32,6 +32,13 @@ void BattleTest::PlayUntilResult() {
     StepUntil([&] { return IsShown("BattleWinInterfacePanel") || IsShown("BattleDefeatInterfacePanel"); }, 300s);
 }
 
+void BattleTest::ExpectTheServersBattleAtTheEnd() {
+    StepUntil([&] { return Level().State() == BattleState::Ended; }, 300s);
+    Settle();
+    ASSERT_TRUE(server.Received<EncounterLeaveRequest>().empty()) << "The battle was left before it could be compared";
+    EXPECT_EQ(ClientSnapshot(), ServerSnapshot());
+}
+
 std::string BattleTest::ClientSnapshot() const {
     return protocol::ToJson(Simulation().ToSnapshot());
 }

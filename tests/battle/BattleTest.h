@@ -25,6 +25,8 @@ protected:
     void PlayUntilPlayerTurn();
     /// Until the result screen shows.
     void PlayUntilResult();
+    /// Until the battle is over, while the winners still celebrate: both sides then hold the same battle.
+    void ExpectTheServersBattleAtTheEnd();
 
     /// The client's battle and the server's, written out.
     std::string ClientSnapshot() const;

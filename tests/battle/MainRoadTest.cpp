@@ -28,6 +28,7 @@ TEST_F(BattleTest, ABattlePlacedByHandAndLeftToTheAIIsWonAndLeadsBackToTheLand) 
 
     Tap("AutoButton");
     Tap("OkButton");
+    ExpectTheServersBattleAtTheEnd();
     PlayUntilResult();
     SavePicture("battle-victory");
     ASSERT_TRUE(IsShown("BattleWinInterfacePanel"));

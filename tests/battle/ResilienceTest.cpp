@@ -26,6 +26,7 @@ protected:
         PlayUntilPlayerTurn();
         Tap("AutoButton");
         Tap("OkButton");
+        ExpectTheServersBattleAtTheEnd();
         PlayUntilResult();
         Tap("LeaveButton");
         WaitForScene("LandScene");
@@ -75,6 +76,17 @@ TEST_F(ResilienceTest, TheSceneMayGoWhileTheUnitsWalkInAndWhileThePlayerThinks) 
     Wait(3s);
 }
 
+TEST_F(ResilienceTest, ABattleThatCannotBeShownLeadsBackToTheLand) {
+    SignIn();
+    auto snapshot = MakeRef<CombatStateSnapshot>();
+    snapshot->PrototypeName = "e_nowhere";
+    snapshot->State = BattleState::Preparing;
+    server.Push(EncounterEnterResponse{.EncounterState = MakeRef<EncounterState>({.CombatStateSnapshot = snapshot})});
+    StepUntil([&] { return ActiveScene() == "BattleScene"; });
+    WaitForScene("LandScene");
+    EXPECT_THAT(LogLines, Contains(HasSubstr("The battle could not start")));
+}
+
 TEST_F(ResilienceTest, InTheArenaBothGridsTakeUnitsAndNoneAreLost) {
     SignIn();
     const Guid arena = server.Profile().Land->encounters.OrEmpty().front().id;
@@ -92,6 +104,25 @@ TEST_F(ResilienceTest, InTheArenaBothGridsTakeUnitsAndNoneAreLost) {
     EXPECT_EQ(start.Units[0].Side, GridSide::Player);
     EXPECT_EQ(start.Units[1].Side, GridSide::Enemy);
     EXPECT_EQ(server.Profile().army.at("u_ranger").AliveCount, 4);
+}
+
+TEST_F(ResilienceTest, InTheArenaAUnitIsDraggedAcrossToTheOtherGrid) {
+    SignIn();
+    Enter(server.Profile().Land->encounters.OrEmpty().front().id);
+    Tap("PrebattleUnitItem");
+    StepUntil([&] { return Level().playerGridView->UnitViews.size() == 1; });
+    BattleGridView& own = *Level().playerGridView;
+    BattleGridView& other = *Level().enemyGridView;
+    const Handle<UnitView> ranger = *own.UnitViews.front();
+
+    Drag(ScreenPointOf(Vec2(own.GridPointToWorldPoint(ranger->State->Position()))),
+         ScreenPointOf(Vec2(other.GridPointToWorldPoint({0, 1}))));
+    Step(2);
+    ASSERT_TRUE(ranger);
+    EXPECT_EQ(ranger->State->Side, GridSide::Enemy);
+    EXPECT_EQ(ranger->State->Position(), Vector2i(0, 1));
+    EXPECT_THAT(own.UnitViews, IsEmpty());
+    EXPECT_THAT(other.UnitViews, SizeIs(1));
 }
 
 TEST_F(ResilienceTest, ANeighboursLandIsAttackedAgainstItsDefenders) {

@@ -1,6 +1,8 @@
 #include "client/battle/grid/AttackMarker.h"
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/units/UnitView.h"
+#include "rules/battle/skills/DamageAreaBehaviours.h"
+#include "rules/battle/skills/SkillPrototype.h"
 #include "rules/player/Player.h"
 #include "tests/battle/BattleTest.h"
 
@@ -53,9 +55,37 @@ TEST_F(TurnsTest, ABattleWonByTappingEnemiesEndsAsTheServersDoes) {
             SavePicture("battle-hit");
         }
     }
+    ExpectTheServersBattleAtTheEnd();
     PlayUntilResult();
     EXPECT_TRUE(IsShown("BattleWinInterfacePanel"));
     EXPECT_THAT(server.Refusals, IsEmpty());
+}
+
+TEST_F(TurnsTest, TheMarkerFollowsADragAndATapOnItAttacksThere) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    AttackMarker& marker = Level().GetAttackMarker();
+    ASSERT_TRUE(marker.GetObject().IsActiveSelf());
+    BattleGridView& grid = *marker.GridView;
+    const Vector2i from = marker.GridPosition();
+    const UnitView& ranger = *Level().SelectedUnitView();
+    const auto& reach = *ranger.SelectedSkill()->Prototype->DamageAreaBehaviour;
+    std::optional<Vector2i> to;
+    for (const Vector2i cell : *grid.State->Layout()) {
+        if (!to && cell != from && reach.CanReach(ranger.State->Position(), cell)) to = cell;
+    }
+    ASSERT_TRUE(to);
+
+    Drag(ScreenPointOf(Vec2(grid.GridPointToWorldPoint(from))), ScreenPointOf(Vec2(grid.GridPointToWorldPoint(*to))));
+    ASSERT_EQ(marker.GridPosition(), *to);
+    ASSERT_TRUE(marker.CanHitThere());
+
+    const auto sent = server.Received<EncounterCommandRequest>().size();
+    Tap(marker.UsedCells().front()->GetObject());
+    Step();
+    const auto commands = server.Received<EncounterCommandRequest>();
+    ASSERT_THAT(commands, SizeIs(sent + 1));
+    EXPECT_EQ(std::get<UseSkillCommand>(*commands.back().Command).TargetPosition, EVCommon::Optional<Vector2i>(*to));
 }
 
 TEST_F(TurnsTest, ATapOnAnEnemyWithoutAMarkerAttacksNothing) {
@@ -76,15 +106,16 @@ TEST_F(TurnsTest, RetreatingWhilePreparingEndsTheBattleInDefeat) {
     Enter(thieves);
     Tap("SurrenderButton");
     Tap("OkButton");
-    StepUntil([&] { return Level().State() == BattleState::Ended; });
-    EXPECT_EQ(ClientSnapshot(), ServerSnapshot());
-
+    ExpectTheServersBattleAtTheEnd();
     PlayUntilResult();
     SavePicture("battle-defeat");
     EXPECT_TRUE(IsShown("BattleDefeatInterfacePanel"));
     ASSERT_THAT(server.Received<EncounterCommandRequest>(), SizeIs(1));
     EXPECT_EQ(server.Received<EncounterCommandRequest>()[0].Command,
               AbstractCommand(SurrenderCommand{.Side = GridSide::Player}));
+    // A retreat from an empty grid ends the battle twice over in the simulation; it is left once.
+    Wait(3s);
+    EXPECT_THAT(server.Received<EncounterLeaveRequest>(), SizeIs(1));
 }
 
 TEST_F(TurnsTest, RetreatingInTheEnemysTurnWaitsForThePlayersNextTurn) {
@@ -96,8 +127,7 @@ TEST_F(TurnsTest, RetreatingInTheEnemysTurnWaitsForThePlayersNextTurn) {
     Tap("SurrenderButton");
     Tap("OkButton");
     EXPECT_FALSE(IsShown("SurrenderButton"));
-    StepUntil([&] { return Level().State() == BattleState::Ended; }, 60s);
-    EXPECT_EQ(ClientSnapshot(), ServerSnapshot());
+    ExpectTheServersBattleAtTheEnd();
     const auto commands = server.Received<EncounterCommandRequest>();
     EXPECT_EQ(commands.back().Command, AbstractCommand(SurrenderCommand{.Side = GridSide::Player}));
 

@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 
+#include "client/core/text/PreconditionProcessorWithLocales.h"
+#include "client/core/text/TimeHelper.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/clips/Clip.h"
 #include "engine/clips/TransformClip.h"
@@ -16,6 +18,10 @@
 #include "tests/support/HarnessTest.h"
 
 #include <boost/json.hpp>
+
+#include <cctype>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -176,6 +182,8 @@ TEST_F(AssetsTest, WhatTheCodeNamesItself) {
                                      "CallOfHunger", "Reinforcement"}) {
         Sprite("Effect[" + effect + "]");
     }
+    for (const char* icon : {"info_hq", "info_units", "info_healslot", "info_healspeed"})
+        Sprite(std::string("Sprites/Advantage/") + icon);
     for (const char* key : {"Construction/default", "GlobalProducer/default", "LandEntrance/default",
                             "Unit/default_front", "Unit/default_back"}) {
         Tappable(key);
@@ -185,6 +193,31 @@ TEST_F(AssetsTest, WhatTheCodeNamesItself) {
     for (const char* event : {"ui_click", "Base_Theme_Play", "Base_Theme_Stop", "Battle_Enter", "Battle_Leave"})
         Sound(event);
     Effect("impact_hit_000");
+    const auto& appear = Assets::Current().Require<ObjectTemplate>("VFX/appear");
+    EXPECT_TRUE(std::holds_alternative<ObjectTemplate::PlayingClip>(appear.Picture));
+}
+
+/// A unit without a drawing of its own must not pass for one of the real units.
+TEST_F(AssetsTest, TheStandInUnitLooksLikeNoRealUnit) {
+    const auto figureOf = [](const std::string& key) -> const engine::Figure* {
+        const auto* clip = std::get_if<ObjectTemplate::PlayingClip>(&Tappable(key).Picture);
+        EXPECT_TRUE(clip) << key;
+        return clip ? &clip->Played->GetFigure() : nullptr;
+    };
+    for (const char* side : {"_front", "_back"}) {
+        const engine::Figure* standIn = figureOf(std::string("Unit/default") + side);
+        for (const auto& [id, unit] : config.Units) EXPECT_NE(figureOf("Unit/" + id + side), standIn) << id << side;
+    }
+}
+
+TEST_F(AssetsTest, TheTextsThatTheClientSetsUpItself) {
+    const client::PreconditionLocalizationOptions locked;
+    const client::LocalizedTimeOptions time;
+    for (const engine::LocalizedString* text :
+         {&locked.ConstructionPrecondition, &locked.ConstructionMaxCountPrecondition, &locked.UnlockedPrecondition,
+          &locked.LimitReached, &time.Days, &time.Hours, &time.Minutes, &time.Seconds}) {
+        Text(text->Table().c_str(), text->Key());
+    }
 }
 
 TEST_F(AssetsTest, EveryTemplateLoads) {
@@ -198,6 +231,18 @@ TEST_F(AssetsTest, EveryTemplateLoads) {
     }
 }
 
+/// The numbers of the variables that a text inserts: "{0}", "{1, plural, …}".
+std::set<char> VariablesOf(std::string_view text) {
+    std::set<char> variables;
+    for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+        const bool named = at + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) &&
+                           (text[at + 2] == '}' || text[at + 2] == ',');
+        if (named) variables.insert(text[at + 1]);
+    }
+    return variables;
+}
+
+/// Every entry reads in every language, and no translation drops or invents a number or a name that the others insert.
 TEST_F(AssetsTest, EveryTextIsInEveryLanguage) {
     const boost::json::parse_options lenient{.allow_comments = true, .allow_trailing_commas = true};
 
@@ -205,8 +250,16 @@ TEST_F(AssetsTest, EveryTextIsInEveryLanguage) {
         for (const auto& file : engine::ListFiles(ContentFolder() / "Strings" / table, ".json")) {
             const boost::json::value entries = boost::json::parse(*engine::ReadFile(file), {}, lenient);
             for (const auto& [key, texts] : entries.as_object()) {
+                std::optional<std::set<char>> variables;
                 for (const engine::Locale& locale : engine::Localization::Current().Locales()) {
-                    EXPECT_TRUE(texts.as_object().contains(locale.Code)) << key << " in " << locale.Name;
+                    const auto* text = texts.as_object().if_contains(locale.Code);
+                    const bool written = text && text->is_string() && !text->as_string().empty();
+                    EXPECT_TRUE(written) << key << " in " << locale.Name;
+                    if (!written) continue;
+
+                    const std::set<char> inserted = VariablesOf(text->as_string());
+                    if (!variables) variables = inserted;
+                    EXPECT_EQ(inserted, *variables) << key << " in " << locale.Name;
                 }
             }
         }

@@ -23,6 +23,15 @@ protected:
         return Timestamp::FromUnixTime(std::chrono::duration_cast<TimeSpan>(Clock.UtcNow().time_since_epoch()));
     }
 
+    /// Before the sign-in: every producer of the land begins anew now, so that no bubble takes a tap.
+    void RestartProduction() {
+        server.EditProfile([&](EVCommon::Player& player) {
+            for (const auto& item : player.Land->composition.OrEmpty()) {
+                if (item->producer) item->producer->StartedAt = Now();
+            }
+        });
+    }
+
     /// The newcomer's building of that type, as the server holds it.
     LandCompositionItem& ItemOf(EVCommon::Player& player, std::string_view type) {
         for (const auto& item : player.Land->composition.OrEmpty()) {

@@ -117,8 +117,9 @@ Task<> BattleLevelManager::LoadBattle(Ref<const CombatStateSnapshot> snapshot, P
         [this](const AbstractBattleEvent& battleEvent) { BattleStateTrackerOnNewBattleStateEvent(battleEvent); }));
     _simulationWatches.push_back(_battleStateTracker->NewBattleCommand.Subscribe(
         [this](const AbstractCommand& command) { BattleStateTrackerOnNewBattleCommand(command); }));
-    _battleStateTracker->FromSnapshot(*snapshot);
+    // The screens are filled before the first events play, which may already show the preparation.
     LevelLoaded.Raise(*this);
+    _battleStateTracker->FromSnapshot(*snapshot);
 }
 
 Ref<const CombatStateSnapshot> BattleLevelManager::DefendersSnapshot() const {

@@ -108,11 +108,10 @@ void BattleLevelManager::SuggestPlayerTurn() {
 
     if (const auto* skill = std::get_if<UseSkillCommand>(&hint)) {
         UnitView* view = grid.GetUnitViewById(skill->UnitId);
+        // The skill first, so that the unit's panel shows it from the start.
+        if (view) view->SelectedSkillId = skill->SkillId;
         SetSelectedUnitView(view);
-        if (view) {
-            view->SelectedSkillId = skill->SkillId;
-            if (skill->TargetPosition) UpdateAttackMarker(*skill->TargetPosition);
-        }
+        if (view && skill->TargetPosition) UpdateAttackMarker(*skill->TargetPosition);
         return;
     }
 

@@ -88,6 +88,8 @@ void BattleWinInterfacePanel::Initialize(Resource::Pool& resources, UnitIcon::Po
 
 void BattleWinInterfacePanel::OnCreate() {
     Listen(LeaveButton->Clicked, &BattleWinInterfacePanel::OnClickLeaveButton);
+    Listen(PrevButton->Clicked, [this] { Tabs->CyclePanelBackwards(); });
+    Listen(NextButton->Clicked, [this] { Tabs->CyclePanelForwards(); });
     LeaveButton->SetInteractable(true);
 }
 
@@ -147,11 +149,17 @@ ui::Element BattleWinInterfaceTemplate(BattleWinInterfacePanel& panel) {
                                        .Height(3 * kit::LargeIcon)
                                        .Named("UnitExpScrollView");
 
+    const ui::Element tabs = kit::Tabs(panel.Tabs, {{"RewardTab", "ui.battle.win.reward_tab", rewards},
+                                                    {"ExperienceTab", "ui.battle.win.experience", experience}});
     return kit::Notice(
         "ui.battle.win.title",
         ui::Column({
-            kit::Tabs({}, {{"RewardTab", "ui.battle.win.reward_tab", rewards},
-                           {"ExperienceTab", "ui.battle.win.experience", experience}}),
+            ui::Picture("Sprites/Icon/victory").Height(kit::LargeIcon).Centered(),
+            ui::Row({
+                kit::IconButton(panel.PrevButton, kit::glyphs::Left).Named("PrevButton"),
+                tabs.Flex(),
+                kit::IconButton(panel.NextButton, kit::glyphs::Right).Named("NextButton"),
+            }),
             kit::ButtonRow({kit::PrimaryButton(panel.LeaveButton, "ui.battle.leave").Named("LeaveButton")}),
         }));
 }
@@ -183,6 +191,7 @@ ui::Element BattleDefeatInterfaceTemplate(BattleDefeatInterfacePanel& panel) {
     return kit::Notice(
         "ui.battle.defeat.title",
         ui::Column({
+            ui::Picture("Sprites/Icon/defeat").Height(kit::LargeIcon).Centered(),
             kit::Message("ui.battle.defeat.desc"),
             ui::Row({kit::Body("ui.battle.units_lost"), kit::Heading(panel.LossesCount).Named("LossesCount")})
                 .Centered(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core/widgets/ButtonTabs.h"
 #include "client/core/widgets/Resource.h"
 #include "client/core/widgets/SectionSlider.h"
 #include "client/core/widgets/UnitIcon.h"
@@ -55,6 +56,10 @@ public:
     Handle<Object> UnitsGotParent;
     Handle<Object> UnitsLostParent;
     Handle<UnitExpGainAdapter> UnitExpScrollView;
+    /// The pages, and the two buttons that step through them, round and round.
+    Handle<ButtonTabs> Tabs;
+    Handle<ui::Button> PrevButton;
+    Handle<ui::Button> NextButton;
 
     void Initialize(Resource::Pool& resources, UnitIcon::Pool& units, IConfigProvider& configProvider,
                     IPlayerProvider& playerProvider);

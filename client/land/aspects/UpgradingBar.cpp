@@ -38,16 +38,14 @@ void UpgradingBar::Load(Pool& pool, Upgradable& upgradable) {
     _subscriptions += upgradable.UpgradeReady.Subscribe([this] { RemoveBar(); });
     _subscriptions += upgradable.UpgradeFinished.Subscribe([this] { RemoveBar(); });
     UpdateTimerGUI();
-    RefreshEverySecond().Forget();
+    _nextRefresh = Scheduler::Current().UnscaledTime() + 1;
 }
 
-Task<> UpgradingBar::RefreshEverySecond() {
-    const CancellationToken shown = WhileEnabled();
-    while (true) {
-        co_await Scheduler::Current().DelayRealtime(std::chrono::seconds(1));
-        if (shown.IsCancelled()) co_return;
-        UpdateTimerGUI();
-    }
+void UpgradingBar::Update() {
+    const double now = Scheduler::Current().UnscaledTime();
+    if (now < _nextRefresh) return;
+    _nextRefresh = now + 1;
+    UpdateTimerGUI();
 }
 
 void UpgradingBar::UpdateTimerGUI() {

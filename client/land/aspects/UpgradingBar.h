@@ -33,14 +33,17 @@ public:
     void RemoveBar();
     void UpdateTimerGUI();
 
+    /// Refreshes once a second of real time, without a task of its own for each bar.
+    void Update() override;
+
 private:
     void Load(Pool& pool, Upgradable& upgradable);
-    Task<> RefreshEverySecond();
 
     TimeHelper* _timeHelper = nullptr;
     Pool* _pool = nullptr;
     Handle<Upgradable> _upgradable;
     Subscriptions _subscriptions;
+    double _nextRefresh = 0;
 };
 
 ui::Element UpgradingBarTemplate(UpgradingBar& bar);

@@ -24,6 +24,7 @@
 #include "rules/land/LandItems.h"
 #include "rules/player/Player.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace client {
@@ -230,6 +231,20 @@ void BuildMenuRootPanel::CategoryChanged(int categoryId, bool value) {
     FillConstructions(categoryId);
 }
 
+Task<> BuildMenuRootPanel::ShowConstructionInBuildMenu(std::string constructionId) {
+    const auto& categories = _configProvider->BuildMenuCategories().OrEmpty();
+    for (std::size_t category = 0; category < categories.size(); ++category) {
+        const auto& items = categories[category].items.OrEmpty();
+        const auto found = std::ranges::find(items, constructionId);
+        if (found == items.end()) continue;
+        if (category < _tabs.size() && _tabs[category]) _tabs[category]->Toggle->SetIsOn(true);
+        const int row = static_cast<int>(found - items.begin());
+        ScrollView->StopMovement();
+        co_await ScrollView->GlideTo(row, static_cast<float>(row + 1) * 600);
+        co_return;
+    }
+}
+
 ui::Element BuildMenuRootTemplate(BuildMenuRootPanel& panel) {
     return kit::Window(
         "ui.build_menu.title",
@@ -246,6 +261,10 @@ BuildMenuRootPanel& OpenBuildMenuRoot(UIManagerBase& uiManager) {
     handle.Panel->Load();
     handle.Show();
     return *handle.Panel;
+}
+
+Task<> ShowConstructionInBuildMenu(UIManagerBase& uiManager, std::string constructionId) {
+    return OpenBuildMenuRoot(uiManager).ShowConstructionInBuildMenu(std::move(constructionId));
 }
 
 } // namespace client

@@ -97,6 +97,8 @@ public:
     void Load();
     void FillConstructions(int categoryId);
     void CategoryChanged(int categoryId, bool value);
+    /// Switches to the building's category and glides to its row; nothing when no category holds it.
+    Task<> ShowConstructionInBuildMenu(std::string constructionId);
 
 protected:
     void OnDisable() override;
@@ -114,5 +116,7 @@ ui::Element BuildMenuRootTemplate(BuildMenuRootPanel& panel);
 
 /// Opens the build menu on its first tab.
 BuildMenuRootPanel& OpenBuildMenuRoot(UIManagerBase& uiManager);
+/// Opens it at the building's row.
+Task<> ShowConstructionInBuildMenu(UIManagerBase& uiManager, std::string constructionId);
 
 } // namespace client

@@ -4,6 +4,8 @@
 #include "client/core/camera/CameraController.h"
 #include "client/core/state/GameController.h"
 #include "client/core/text/LocalizationConst.h"
+#include "client/land/aspects/Producer.h"
+#include "client/land/aspects/QueueAspect.h"
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/bubbles/IFloatingBubbleProvider.h"
 #include "client/land/grid/LandGrid.h"
@@ -75,10 +77,16 @@ bool Construction::TryHandleBubbleClick() {
 
 void Construction::OnEnable() {
     BaseStatefulConstruction::OnEnable();
+    if (Healer) Healer->OnEnable();
+    if (Producer) Producer->OnEnable();
+    if (Trainer) Trainer->OnEnable();
     if (Upgradable) Upgradable->OnEnable();
 }
 
 void Construction::OnDisable() {
+    if (Healer) Healer->OnDisable();
+    if (Producer) Producer->OnDisable();
+    if (Trainer) Trainer->OnDisable();
     if (Upgradable) Upgradable->OnDisable();
     BaseStatefulConstruction::OnDisable();
 }
@@ -115,6 +123,9 @@ void Construction::ApplyChanges(const LandCompositionItem& item) {
     SetGridPosition(item.pos);
     Level = item.level;
     if (Upgradable && item.upgradeConfig) Upgradable->SetConfig(item.upgradeConfig);
+    if (Trainer && item.trainer) Trainer->SetConfig(item.trainer);
+    if (Producer && item.producer) Producer->SetConfig(item.producer);
+    if (Healer && item.healer) Healer->SetConfig(item.healer);
     ConstructionChanged.Raise(*this);
 }
 
@@ -194,9 +205,9 @@ void Construction::OnDestroy() {
 }
 
 Construction::Factory::Factory(GameController& gameController, INetworkManager& networkManager,
-                               LandLevelManager& landLevelManager, Object& parent)
-    : _gameController(gameController), _networkManager(networkManager), _landLevelManager(landLevelManager),
-      _parent(parent) {}
+                               UIManagerBase& uiManager, LandLevelManager& landLevelManager, Object& parent)
+    : _gameController(gameController), _networkManager(networkManager), _uiManager(uiManager),
+      _landLevelManager(landLevelManager), _parent(parent) {}
 
 Construction* Construction::Factory::Create(const LandCompositionItem& item, bool isVirtual) {
     const auto prototype = _gameController.ConfigProvider().ConstructionPrototypes().Get(item.type);
@@ -240,6 +251,25 @@ Construction* Construction::Factory::Create(const LandCompositionItem& item, boo
                 std::make_unique<client::Upgradable>(_gameController, _networkManager, construction);
             construction.Upgradable->SetConfig(item.upgradeConfig ? item.upgradeConfig : MakeRef<UpgradeConfig>());
             construction.AddAspect(*construction.Upgradable, *construction.Upgradable);
+        }
+        const auto level = construction.CurrentLevelUpgradeData();
+        if (level && level->Producer) {
+            construction.Producer = std::make_unique<client::Producer>(_gameController, _networkManager, _uiManager,
+                                                                       construction, level->Producer);
+            construction.Producer->SetConfig(item.producer);
+            construction.AddAspect(*construction.Producer, *construction.Producer);
+        }
+        if (level && level->Healer) {
+            construction.Healer =
+                std::make_unique<client::Healer>(_gameController, _networkManager, _uiManager, construction);
+            construction.Healer->SetConfig(item.healer);
+            construction.AddAspect(*construction.Healer, *construction.Healer);
+        }
+        if (level && level->Trainer) {
+            construction.Trainer =
+                std::make_unique<client::Trainer>(_gameController, _networkManager, _uiManager, construction);
+            construction.Trainer->SetConfig(item.trainer);
+            construction.AddAspect(*construction.Trainer, *construction.Trainer);
         }
     }
 

@@ -23,6 +23,10 @@ class GameController;
 class IFloatingBubbleProvider;
 class INetworkManager;
 class LandLevelManager;
+class Healer;
+class Producer;
+class Trainer;
+class UIManagerBase;
 class Upgradable;
 
 /// A building on the land: one that the server knows, or the build menu's preview of one.
@@ -55,6 +59,9 @@ public:
 
     /// Null unless it has more than one level or a timer.
     std::unique_ptr<client::Upgradable> Upgradable;
+    std::unique_ptr<client::Producer> Producer;
+    std::unique_ptr<client::Healer> Healer;
+    std::unique_ptr<client::Trainer> Trainer;
     /// The first bubble of its aspects; null without aspects.
     IFloatingBubbleProvider* FloatingBubbleProvider() const;
 
@@ -120,8 +127,8 @@ private:
 /// Makes the constructions of a land under their parent.
 class Construction::Factory {
 public:
-    Factory(GameController& gameController, INetworkManager& networkManager, LandLevelManager& landLevelManager,
-            Object& parent);
+    Factory(GameController& gameController, INetworkManager& networkManager, UIManagerBase& uiManager,
+            LandLevelManager& landLevelManager, Object& parent);
 
     /// Null when the type has no prototype.
     Construction* Create(const LandCompositionItem& item, bool isVirtual);
@@ -129,6 +136,7 @@ public:
 private:
     GameController& _gameController;
     INetworkManager& _networkManager;
+    UIManagerBase& _uiManager;
     Handle<LandLevelManager> _landLevelManager;
     Handle<Object> _parent;
 };

@@ -1,15 +1,21 @@
 #include "client/land/context/ConstructionInterfacePanel.h"
 
+#include "client/core/assets/ResourceManager.h"
 #include "client/core/kit/Buttons.h"
 #include "client/core/kit/Surfaces.h"
 #include "client/core/kit/Texts.h"
 #include "client/core/network/INetworkManager.h"
 #include "client/core/state/GameController.h"
+#include "client/land/aspects/Producer.h"
+#include "client/land/aspects/QueueAspect.h"
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/level/LandLevelManager.h"
+#include "client/land/screens/ConstructionInfoInterface.h"
+#include "client/land/screens/QueueInterface.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "protocol/messages/Requests.h"
 #include "rules/config/ConstructionPrototype.h"
@@ -17,7 +23,9 @@
 namespace client {
 
 void ConstructionInterfacePanel::Initialize(GameController& gameController, INetworkManager& networkManager,
-                                            LandLevelManager& landLevelManager, SelectionTracker& selectionTracker) {
+                                            LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
+                                            UIManagerBase& uiManager) {
+    _uiManager = &uiManager;
     _gameController = &gameController;
     _networkManager = &networkManager;
     _landLevelManager = &landLevelManager;
@@ -28,6 +36,24 @@ void ConstructionInterfacePanel::OnCreate() {
     Listen(SpeedUpButton->Clicked, &ConstructionInterfacePanel::OnSpeedUp);
     Listen(MoveButton->Clicked, &ConstructionInterfacePanel::OnClickMove);
     Listen(ChopButton->Clicked, &ConstructionInterfacePanel::OnClickChop);
+    Listen(UpgradeButton->Clicked, [this] {
+        if (_construction) OpenConstructionUpgradeInterface(*_uiManager, *_construction);
+    });
+    Listen(InfoButton->Clicked, [this] {
+        if (_construction) OpenConstructionInfoInterface(*_uiManager, *_construction);
+    });
+    Listen(TrainButton->Clicked, [this] {
+        if (!_construction || !_construction->Trainer) return;
+        auto& trainer = *_construction->Trainer;
+        _selectionTracker->Select(nullptr);
+        OpenTrainerInterface(*_uiManager, trainer);
+    });
+    Listen(HealButton->Clicked, [this] {
+        if (_construction && _construction->Healer) OpenHealerInterface(*_uiManager, *_construction->Healer);
+    });
+    Listen(CollectButton->Clicked, [this] {
+        if (_construction && _construction->Producer) _construction->Producer->Collect();
+    });
 }
 
 void ConstructionInterfacePanel::OnEnable() {
@@ -41,19 +67,20 @@ void ConstructionInterfacePanel::LoadData(Construction& construction) {
     const bool owner = _gameController->IsCurrentLandOwner();
     const bool upgrading = construction.Upgradable && construction.Upgradable->IsUpgrading();
 
-    // Training, healing and production come with the buildings that have them.
-    TrainButton->SetActive(false);
-    HealButton->SetActive(false);
-    CollectButton->SetActive(false);
+    TrainButton->SetActive(owner && construction.Trainer && !upgrading);
+    HealButton->SetActive(owner && construction.Healer && !upgrading);
+    CollectButton->SetActive(owner && construction.Producer && !upgrading);
+    const std::string icon = construction.Producer ? construction.Producer->Icon() : std::string();
+    if (CollectButtonIcon)
+        CollectButtonIcon->SetSprite(icon.empty() ? nullptr : ResourceManager::LoadResourceIcon(icon));
     if (!construction.Prototype) return;
 
     const auto& prototype = *construction.Prototype;
     SpeedUpButton->SetActive(owner && upgrading);
-    // The upgrade screen comes with the construction screens.
-    UpgradeButton->SetActive(false);
+    UpgradeButton->SetActive(owner && !upgrading && construction.NextLevelUpgradeData());
     MoveButton->SetActive(owner && !upgrading && !prototype.isStatic);
     ChopButton->SetActive(owner && !upgrading && prototype.isTree);
-    InfoButton->SetActive(false);
+    InfoButton->SetActive(!prototype.isTree);
     Update();
 }
 

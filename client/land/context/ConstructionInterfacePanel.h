@@ -17,7 +17,7 @@ class GameController;
 class INetworkManager;
 class LandLevelManager;
 class SelectionTracker;
-class UIManager;
+class UIManagerBase;
 
 /// The buttons of the selected building: what its state and its owner allow.
 class ConstructionInterfacePanel final : public Component {
@@ -34,7 +34,7 @@ public:
     Handle<ui::Image> CollectButtonIcon;
 
     void Initialize(GameController& gameController, INetworkManager& networkManager, LandLevelManager& landLevelManager,
-                    SelectionTracker& selectionTracker);
+                    SelectionTracker& selectionTracker, UIManagerBase& uiManager);
 
     void LoadData(Construction& construction);
 
@@ -54,6 +54,7 @@ private:
     INetworkManager* _networkManager = nullptr;
     LandLevelManager* _landLevelManager = nullptr;
     SelectionTracker* _selectionTracker = nullptr;
+    UIManagerBase* _uiManager = nullptr;
     Handle<Construction> _construction;
 };
 

@@ -7,11 +7,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/clips/ClipPlayer.h"
+#include "engine/drawing/Sprite.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "rules/config/EncounterPrototype.h"
 #include "rules/config/IConfigProvider.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace client {
@@ -86,6 +88,10 @@ Encounter::Factory::Factory(const IConfigProvider& configProvider, ObjectLevelMa
                             SelectionTracker& selectionTracker)
     : _configProvider(configProvider), _levelManager(levelManager), _selectionTracker(selectionTracker) {}
 
+bool Encounter::Factory::Knows(std::string_view type) const {
+    return _configProvider.EncounterPrototypes().Get(type) != nullptr;
+}
+
 Task<Handle<Encounter>> Encounter::Factory::CreateAsync(LandEncounterItem item, bool iconOnly) {
     const auto prototype = _configProvider.EncounterPrototypes().Get(item.type);
     if (!prototype) throw std::runtime_error("Missing construction: " + item.type);
@@ -124,6 +130,7 @@ Task<Handle<Encounter>> Encounter::Factory::CreateAsync(LandEncounterItem item, 
     if (!sprite) sprite = Assets::Current().Find<Sprite>(ResourceManager::LocateEncounterIcon("default"));
     auto& icon = iconObject.Add<SpriteRenderer>(sprite);
     icon.SetSortingLayer(engine::SortingLayer(SortingLayerIcon));
+    if (sprite) iconObject.Add<CircleCollider>(std::min(sprite->Size().x, sprite->Size().y) / 2);
     handle->Icon = icon;
 
     iconObject.SetLocalPosition(handle->UpdateIconPosition(iconOnly));

@@ -78,6 +78,8 @@ public:
     Factory(const IConfigProvider& configProvider, ObjectLevelManagerBase& levelManager,
             SelectionTracker& selectionTracker);
 
+    bool Knows(std::string_view type) const;
+
     /// Fails for a type without a prototype.
     Task<Handle<Encounter>> CreateAsync(LandEncounterItem item, bool iconOnly);
 

@@ -3,8 +3,10 @@
 #include "client/core/camera/CameraController.h"
 #include "client/core/loading/ProgressAggregator.h"
 #include "client/core/loading/SceneLoader.h"
+#include "client/core/network/INetworkManager.h"
 #include "client/core/services/QuestManager.h"
 #include "client/core/state/GameController.h"
+#include "client/land/entrances/Entrances.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "client/land/ui/UIManager.h"
 #include "engine/assets/Catalogue.h"
@@ -46,6 +48,23 @@ void LandLevelManager::OnCreate() {
     Listen(_gameController->LandCompositionItemDestroyed,
            &LandLevelManager::GameControllerOnLandCompositionItemDestroyed);
     Listen(_gameController->EncountersChanged, &LandLevelManager::GameControllerOnEncountersChanged);
+    Listen(_networkManager->On<ErrorResponse>(), &LandLevelManager::NetworkManagerOnErrorResponse);
+    Listen(_networkManager->On<ZoneBlockerRemoveResponse>(), [this](const ZoneBlockerRemoveResponse& response) {
+        for (ZoneBlocker* blocker : GetObject().GetAllInChildren<ZoneBlocker>()) {
+            if (blocker->Config.Id == response.Id) {
+                blocker->GetObject().DestroyImmediately();
+                return;
+            }
+        }
+    });
+}
+
+void LandLevelManager::NetworkManagerOnErrorResponse(const ErrorResponse& response) {
+    if (response.Exception != NetworkException::CreateConstructionFail) return;
+    // The server refused the oldest creation still waiting; its preview would otherwise stand on as if built.
+    const auto refused = std::ranges::find_if(
+        _pendingConstructions, [](const Handle<Construction>& pending) { return pending && pending->IsVirtual; });
+    if (refused != _pendingConstructions.end()) RemoveConstruction(**refused);
 }
 
 void LandLevelManager::OnStart() {
@@ -78,14 +97,19 @@ Task<> LandLevelManager::LoadLand(Ref<LandPrototype> land, ProgressCallback prog
         }
         step(2);
 
-        co_await LoadEncounters(land->encounters.OrEmpty());
+        co_await LoadEncounters(*_encounterFactory, land->encounters.OrEmpty());
         step(3);
-        // Dungeon entrances and zone blockers stand here.
+        for (const auto& item : land->dungeons.OrEmpty()) {
+            Dungeon::Create(item, _gameController->ConfigProvider(), *this, *_networkManager);
+        }
         step(4);
+        for (const auto& item : land->ZoneBlockers.OrEmpty()) {
+            ZoneBlocker::Create(item, GetObject(), *_gameController, *_networkManager, *this);
+        }
         step(5);
 
         if (_gameController->IsCurrentLandOwner())
-            co_await LoadEncounters(_questManager->GetQuestEncountersForMap(land->name));
+            co_await LoadEncounters(*_encounterFactory, _questManager->GetQuestEncountersForMap(land->name));
         step(6);
 
         if (const auto player = _gameController->Player()) {
@@ -93,7 +117,7 @@ Task<> LandLevelManager::LoadLand(Ref<LandPrototype> land, ProgressCallback prog
             for (const auto& state : player->RandomEncounters.OrEmpty()) {
                 if (!state.KilledAt && state.Encounter.Map == land->name) random.push_back(state.Encounter.Encounter);
             }
-            co_await LoadEncounters(std::move(random));
+            co_await LoadEncounters(*_encounterFactory, std::move(random));
         }
         Report(progress, 1);
     }
@@ -175,26 +199,6 @@ void LandLevelManager::AddPendingConstruction(Construction& construction) {
     _pendingConstructions.emplace_back(construction);
 }
 
-Task<> LandLevelManager::LoadEncounters(std::vector<LandEncounterItem> items) {
-    // Cells taken by this batch count as occupied, so that no encounter of it hides another.
-    std::vector<Vector2i> claimed;
-    std::vector<Task<Handle<Encounter>>> creations;
-    creations.reserve(items.size());
-    for (LandEncounterItem item : items) {
-        Vector2i cell = item.pos;
-        for (const Vector2i candidate : AbstractGrid::GetCellsInSpiral(item.pos)) {
-            if (!IsCellOccupied(candidate) && std::ranges::find(claimed, candidate) == claimed.end()) {
-                cell = candidate;
-                break;
-            }
-        }
-        claimed.push_back(cell);
-        item.pos = cell;
-        creations.push_back(_encounterFactory->CreateAsync(item, false));
-    }
-    for (const auto& creation : creations) co_await creation;
-}
-
 void LandLevelManager::GameControllerOnLandCompositionItemChanged(const Ref<LandCompositionItem>& item) {
     if (!item) return;
     if (const auto* found = Constructions.Find(item->id); found && *found) {
@@ -227,7 +231,7 @@ void LandLevelManager::GameControllerOnEncountersChanged(const ChangeSet<LandEnc
             });
             if (isHere) added.push_back(item);
         }
-        LoadEncounters(std::move(added)).Forget();
+        LoadEncounters(*_encounterFactory, std::move(added)).Forget();
     }
     if (changes.Removed) {
         for (const auto& item : *changes.Removed) {
@@ -246,7 +250,7 @@ void LandLevelManager::QuestManagerOnQuestAcquired(const QuestStatus& status) {
     for (const auto& task : _questManager->GetEncounterCompletedQuestTask(status)) {
         if (task && task->Map == land->name) items.push_back(task->EncounterItem);
     }
-    LoadEncounters(std::move(items)).Forget();
+    LoadEncounters(*_encounterFactory, std::move(items)).Forget();
 }
 
 bool LandLevelManager::CanEnterMoveMode() const {

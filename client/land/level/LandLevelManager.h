@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace EVCommon {
+struct ErrorResponse;
 struct LandCompositionItem;
 struct LandEncounterItem;
 struct LandPrototype;
@@ -97,12 +98,12 @@ protected:
 private:
     Task<> Load();
     void PlaceMap();
-    Task<> LoadEncounters(std::vector<LandEncounterItem> items);
 
     void GameControllerOnLandCompositionItemChanged(const Ref<LandCompositionItem>& item);
     void GameControllerOnLandCompositionItemDestroyed(Guid id);
     void GameControllerOnEncountersChanged(const ChangeSet<LandEncounterItem>& changes);
     void QuestManagerOnQuestAcquired(const QuestStatus& status);
+    void NetworkManagerOnErrorResponse(const ErrorResponse& response);
 
     GameController* _gameController = nullptr;
     INetworkManager* _networkManager = nullptr;

@@ -5,7 +5,10 @@
 #include "client/land/encounters/Encounter.h"
 #include "client/land/grid/AbstractGrid.h"
 #include "client/land/selection/SelectionTracker.h"
+#include "engine/base/Log.h"
 #include "rules/config/ConstructionPrototype.h"
+
+#include <algorithm>
 
 namespace client {
 
@@ -27,6 +30,28 @@ Vector2i ObjectLevelManagerBase::FindNearestFreeCell(Vector2i testingPos) {
         if (!IsCellOccupied(cell)) return cell;
     }
     return testingPos;
+}
+
+Task<> ObjectLevelManagerBase::LoadEncounters(Encounter::Factory& factory, std::vector<LandEncounterItem> items) {
+    std::vector<Vector2i> claimed;
+    std::vector<Task<Handle<Encounter>>> creations;
+    creations.reserve(items.size());
+    for (LandEncounterItem item : items) {
+        // One unknown encounter must not keep the rest of the land from standing.
+        if (!factory.Knows(item.type)) {
+            log::Info("No encounter of the type {} at {}", item.type, item.pos.ToString());
+            continue;
+        }
+        for (const Vector2i candidate : AbstractGrid::GetCellsInSpiral(item.pos)) {
+            if (!IsCellOccupied(candidate) && std::ranges::find(claimed, candidate) == claimed.end()) {
+                item.pos = candidate;
+                break;
+            }
+        }
+        claimed.push_back(item.pos);
+        creations.push_back(factory.CreateAsync(item, false));
+    }
+    for (const auto& creation : creations) co_await creation;
 }
 
 void ObjectLevelManagerBase::Select(ISelectable* selectable) {

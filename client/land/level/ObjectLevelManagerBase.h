@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/loading/LevelManagerBase.h"
+#include "client/land/encounters/Encounter.h"
 #include "engine/base/Math.h"
 #include "rules/base/Guid.h"
 #include "rules/base/OrderedMap.h"
@@ -8,13 +9,13 @@
 #include "rules/grid/Vector2i.h"
 
 #include <string>
+#include <vector>
 
 namespace client {
 
 class AbstractGrid;
 class CameraController;
 class Construction;
-class Encounter;
 class ISelectable;
 class SelectionTracker;
 
@@ -49,6 +50,9 @@ public:
 protected:
     /// Where an encounter that wants that cell is put: the nearest free cell in the spiral.
     Vector2i FindNearestFreeCell(Vector2i testingPos);
+
+    /// Each at the nearest cell that neither a registered object nor another of the batch takes.
+    Task<> LoadEncounters(Encounter::Factory& factory, std::vector<LandEncounterItem> items);
 
 private:
     Task<> MoveCameraTo(Vec2 target);

@@ -10,6 +10,8 @@
 #include "client/land/bubbles/FloatingBubbleView.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/context/ConstructionInterfacePanel.h"
+#include "client/land/encounters/Encounter.h"
+#include "client/land/encounters/EncounterInterface.h"
 #include "client/land/hud/LandInterfacePanel.h"
 #include "client/land/level/LandLevelManager.h"
 #include "client/land/move/ConstructionTitle.h"
@@ -129,12 +131,36 @@ Task<> UIManager::AskUserExit() {
 }
 
 void UIManager::LandSelectionChanged(ISelectable* current, ISelectable* old) {
-    if (dynamic_cast<Construction*>(old)) OnConstructionSelected(nullptr);
-    if (auto* construction = dynamic_cast<Construction*>(current)) OnConstructionSelected(construction);
+    if (dynamic_cast<Construction*>(old)) {
+        OnConstructionSelected(nullptr);
+    } else if (auto* encounter = dynamic_cast<Encounter*>(old)) {
+        CloseEncounterInterface();
+        encounter->ToggleIcon(true);
+    }
+    if (auto* construction = dynamic_cast<Construction*>(current)) {
+        OnConstructionSelected(construction);
+    } else if (auto* encounter = dynamic_cast<Encounter*>(current)) {
+        encounter->ToggleIcon(false);
+        OpenEncounterInterface(*encounter);
+    }
+}
+
+void UIManager::OpenEncounterInterface(Encounter& encounter) {
+    if (!EncounterInterface || !encounter.Prototype) return;
+    const Bounds bounds = encounter.GetBounds();
+    EncounterInterface->Load(*encounter.Prototype, encounter.Id, Vec3(bounds.Center().x, bounds.Max.y, 1));
+    OpenModal(EncounterInterface->GetObject());
+}
+
+void UIManager::CloseEncounterInterface() {
+    if (!EncounterInterface) return;
+    if (IsModalOpen(EncounterInterface->GetObject())) CloseModal(EncounterInterface->GetObject());
+    EncounterInterface->GetObject().SetActive(false);
 }
 
 void UIManager::OnConstructionSelected(Construction* construction) {
     if (ConstructionTitle) ConstructionTitle->Hide();
+    CloseEncounterInterface();
     if (!construction || IsInMoveMode()) {
         ToggleConstructionContextInterface(false, nullptr);
         return;

@@ -22,6 +22,7 @@ class ConstructionInterfacePanel;
 class ConstructionTitle;
 class MoveInterfacePanel;
 class Encounter;
+class EncounterInterface;
 class FloatingBubbleDirector;
 class Upgradable;
 class FloatingTextDirector;
@@ -45,6 +46,10 @@ public:
     Handle<client::ConstructionInterfacePanel> ConstructionInterfacePanel;
     Handle<client::ConstructionTitle> ConstructionTitle;
     Handle<client::MoveInterfacePanel> MoveInterfacePanel;
+    Handle<client::EncounterInterface> EncounterInterface;
+
+    void OpenEncounterInterface(Encounter& encounter);
+    void CloseEncounterInterface();
 
     /// Once the land has loaded.
     void OpenLandInterface();

@@ -1,5 +1,8 @@
+#include "client/core/modal/UIManagerBase.h"
 #include "client/land/buildmenu/BuildMenuRootPanel.h"
 #include "client/land/selection/SelectionTracker.h"
+#include "engine/scene/Scene.h"
+#include "rules/config/ConstructionPrototype.h"
 #include "tests/land/LandTest.h"
 
 namespace client {
@@ -51,6 +54,43 @@ TEST_F(BuildTest, CancellingThePlacementTakesThePreviewAway) {
     EXPECT_EQ(Driver().Constructions.size(), children);
     EXPECT_THAT(server.Received<CreateConstructionRequest>(), IsEmpty());
     EXPECT_TRUE(IsShown("BuildButton"));
+}
+
+TEST_F(BuildTest, ARefusedBuildingLeavesTheLand) {
+    server.SetResource("gold", 5000);
+    server.SetResource("wood", 5000);
+    SignIn();
+    Tap("BuildButton");
+    Tap("BuildMenuConstructionItem");
+    auto& preview = dynamic_cast<Construction&>(*Resolve<SelectionTracker>().CurrentSelected());
+    DragBuilding(preview, FreePlaceFor(preview));
+    // Spent elsewhere before the request arrives.
+    server.IsPaused = true;
+    Tap("ButtonOK");
+    server.EditProfile([](EVCommon::Player& player) { player.resources = Amounts{{{"gold", 0}, {"wood", 0}}}; });
+    server.IsPaused = false;
+    Settle();
+    Step(2);
+    EXPECT_THAT(server.Refusals, SizeIs(1));
+    EXPECT_FALSE(Resolve<SelectionTracker>().CurrentSelected());
+    EXPECT_EQ(Driver().GetObject().GetScene().Root().Find("Constructions")->Children().size(),
+              Driver().Constructions.size());
+}
+
+TEST_F(BuildTest, TheMenuOpensAtTheBuildingThatAnOrderAsksFor) {
+    SignIn();
+    const auto& categories = Game().ConfigProvider().BuildMenuCategories().OrEmpty();
+    ASSERT_GE(categories.size(), 2u);
+    const std::string wanted = categories[1].items.OrEmpty().back();
+    const Task<> shown = ShowConstructionInBuildMenu(Resolve<UIManagerBase>(), wanted);
+    Wait(std::chrono::seconds(2));
+    EXPECT_TRUE(shown.IsDone());
+    auto& menu = Resolve<BuildMenuRootPanel>();
+    EXPECT_EQ(menu.CurrentBuildMenuCategory, 1);
+
+    const Task<> missing = ShowConstructionInBuildMenu(Resolve<UIManagerBase>(), "b_nowhere");
+    EXPECT_TRUE(missing.IsDone());
+    EXPECT_EQ(menu.CurrentBuildMenuCategory, 0);
 }
 
 } // namespace

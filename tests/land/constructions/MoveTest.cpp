@@ -10,6 +10,7 @@ using namespace testing;
 class MoveTest : public LandTest {};
 
 TEST_F(MoveTest, ABuildingIsMovedToAFreePlaceAndTheServerKeepsItThere) {
+    RestartProduction();
     SignIn();
     Construction& cottage = Building("b_cottage");
     const Vector2i home = cottage.GridPosition();
@@ -45,6 +46,7 @@ TEST_F(MoveTest, ABuildingIsMovedToAFreePlaceAndTheServerKeepsItThere) {
 }
 
 TEST_F(MoveTest, TheBackKeyCancelsAMoveAndThenStepsBackThroughTheScreens) {
+    RestartProduction();
     SignIn();
     Construction& cottage = Building("b_cottage");
     const Vector2i home = cottage.GridPosition();

@@ -1,5 +1,6 @@
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/aspects/UpgradingBar.h"
+#include "client/land/bubbles/FloatingBubbleView.h"
 #include "tests/land/LandTest.h"
 
 namespace client {
@@ -23,23 +24,62 @@ TEST_F(UpgradeTest, ABarCountsDownTheUpgradeAndABubbleCollectsIt) {
     EXPECT_TRUE(hq.Upgradable->IsUpgrading());
     ASSERT_TRUE(hq.Upgradable->Bar);
     EXPECT_THAT(TextOf(hq.Upgradable->Bar->GetObject()), HasSubstr("59"));
-    EXPECT_FALSE(IsShown("FloatingBubble"));
+    auto& bubbles = Resolve<FloatingBubbleDirector>();
+    EXPECT_FALSE(bubbles.ViewOf(hq.FloatingBubbleProvider()));
     SavePicture("upgrade_running");
 
     Skip(1h);
     Step(2);
     EXPECT_FALSE(hq.Upgradable->Bar);
-    ASSERT_TRUE(IsShown("FloatingBubble"));
+    ASSERT_TRUE(bubbles.ViewOf(hq.FloatingBubbleProvider()));
     SavePicture("upgrade_done");
 
-    Tap("FloatingBubble");
+    Tap(bubbles.ViewOf(hq.FloatingBubbleProvider())->GetObject());
     Settle();
     Step();
     EXPECT_THAT(server.Received<ConstructionUpgradeCollectRequest>(),
                 ElementsAre(Field(&ConstructionUpgradeCollectRequest::ConstructionId, hq.Id)));
-    EXPECT_FALSE(IsShown("FloatingBubble"));
+    EXPECT_FALSE(bubbles.ViewOf(hq.FloatingBubbleProvider()));
     EXPECT_FALSE(hq.Upgradable->IsUpgradeReady());
     EXPECT_EQ(Game().Player()->Level(), 2);
+}
+
+TEST_F(UpgradeTest, TheUpgradeScreenAsksToPayWhatIsMissingAndSendsTheUpgrade) {
+    RestartProduction();
+    // The cottage's second level needs the hall's.
+    server.EditProfile([&](EVCommon::Player& player) { ItemOf(player, "b_hq").level = 2; });
+    server.SetResource("gold", 10);
+    server.SetResource("wood", 10);
+    server.SetResource("special", 500);
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    Tap(cottage.GetObject());
+    Tap("InfoButton");
+    ASSERT_TRUE(IsShown("ConstructionInfoInterface"));
+    SavePicture("construction_info");
+    PressBack();
+    EXPECT_FALSE(IsShown("ConstructionInfoInterface"));
+    EXPECT_TRUE(IsShown("UpgradeButton"));
+
+    Tap("UpgradeButton");
+    ASSERT_TRUE(IsShown("ConstructionUpgradeInterface"));
+    SavePicture("construction_upgrade");
+    Tap("ConstructionUpgradeInterface/UpgradeButton");
+    ASSERT_TRUE(IsShown("ButtonOk"));
+    Tap("ButtonCancel");
+    EXPECT_THAT(server.Received<ConstructionUpgradeRequest>(), IsEmpty());
+    EXPECT_TRUE(IsInteractable("ConstructionUpgradeInterface/UpgradeButton"));
+
+    Tap("ConstructionUpgradeInterface/UpgradeButton");
+    Tap("ButtonOk");
+    Settle();
+    Step(2);
+    EXPECT_THAT(server.Received<ConstructionUpgradeRequest>(),
+                ElementsAre(AllOf(Field(&ConstructionUpgradeRequest::Level, 2),
+                                  Field(&ConstructionUpgradeRequest::IsSpecialsSpendAllowed, true))));
+    EXPECT_FALSE(IsShown("ConstructionUpgradeInterface"));
+    EXPECT_TRUE(cottage.Upgradable->IsUpgrading());
+    EXPECT_TRUE(cottage.Upgradable->Bar);
 }
 
 } // namespace

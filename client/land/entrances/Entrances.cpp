@@ -1,0 +1,127 @@
+#include "client/land/entrances/Entrances.h"
+
+#include "client/core/assets/ResourceManager.h"
+#include "client/core/kit/Theme.h"
+#include "client/core/network/INetworkManager.h"
+#include "client/core/state/GameController.h"
+#include "client/land/grid/AbstractGrid.h"
+#include "client/land/grid/LandGrid.h"
+#include "client/land/level/LandLevelManager.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/drawing/MeshRenderer.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
+#include "protocol/messages/Requests.h"
+#include "rules/config/IConfigProvider.h"
+#include "rules/land/LandPrototype.h"
+
+namespace client {
+
+using Anchor = AbstractGrid::AnchorType;
+
+Dungeon* Dungeon::Create(const LandDungeonItem& item, const IConfigProvider& configProvider,
+                         LandLevelManager& landLevelManager, INetworkManager& networkManager) {
+    const auto prototype = configProvider.DungeonPrototypes().Get(item.type);
+    if (!prototype) return nullptr;
+
+    Object& object = landLevelManager.GetObject().CreateChild(item.type);
+    object.SetLayer(engine::Layer(Layer));
+    auto& dungeon = object.Add<Dungeon>();
+    dungeon._landLevelManager = landLevelManager;
+    dungeon._networkManager = &networkManager;
+    dungeon.SetGridPosition(item.pos);
+    dungeon.Id = item.id;
+    dungeon.Type = item.type;
+
+    Object& icon = object.CreateChild("icon");
+    icon.SetLayer(object.GetLayer());
+    const Sprite* sprite = ResourceManager::LoadDungeonIcon(prototype->icon);
+    if (!sprite) sprite = ResourceManager::LoadDungeonIcon("default");
+    auto& renderer = icon.Add<SpriteRenderer>(sprite);
+    renderer.SetSortingLayer(engine::SortingLayer(SortingLayer));
+    icon.Add<BoxCollider>(renderer.LocalBounds());
+    return &dungeon;
+}
+
+void Dungeon::SetGridPosition(Vector2i position) {
+    Placeable::SetGridPosition(position);
+    if (_landLevelManager)
+        GetObject().SetPosition(_landLevelManager->Grid().GridPointToWorldPoint(position, Anchor::Default));
+}
+
+void Dungeon::OnPointerClick(PointerEventData&) {
+    _networkManager->SendRequest(LandRequest{.Id = Id});
+}
+void Dungeon::OnBeginDrag(PointerEventData& event) {
+    if (_landLevelManager) _landLevelManager->OnBeginDrag(event);
+}
+void Dungeon::OnDrag(PointerEventData& event) {
+    if (_landLevelManager) _landLevelManager->OnDrag(event);
+}
+void Dungeon::OnEndDrag(PointerEventData& event) {
+    if (_landLevelManager) _landLevelManager->OnEndDrag(event);
+}
+
+ZoneBlocker& ZoneBlocker::Create(const LandZoneBlockerItem& item, Object& parent, GameController& gameController,
+                                 INetworkManager& networkManager, LandLevelManager& landLevelManager) {
+    Object& object = parent.CreateChild("ZoneBlocker");
+    object.SetLayer(engine::Layer(Layer));
+    // The footprint's own outline, from its bottom corner: a stretched cell would be right only for square ones.
+    const auto sx = static_cast<float>(item.Size.x);
+    const auto sy = static_cast<float>(item.Size.y);
+    const std::vector<Vec2> corners{
+        {128 * (sy - sx), 64 * (sx + sy)}, {128 * sy, 64 * sy}, {0, 0}, {-128 * sx, 64 * sx}};
+    auto& renderer = object.Add<MeshRenderer>(Mesh(corners, {2, 3, 0, 2, 0, 1}));
+    renderer.Tint = kit::colors::Ink.WithAlpha(0.35f);
+    renderer.SetSortingLayer(engine::SortingLayer(SortingLayer));
+    object.Add<PolygonCollider>(std::vector<PolygonCollider::Path>{corners});
+
+    auto& blocker = object.Add<ZoneBlocker>();
+    blocker._gameController = &gameController;
+    blocker._networkManager = &networkManager;
+    blocker._landLevelManager = landLevelManager;
+    blocker.Config = item;
+    blocker.SetGridPosition(item.Pos);
+    return blocker;
+}
+
+void ZoneBlocker::SetGridPosition(Vector2i position) {
+    Placeable::SetGridPosition(position);
+    Config.Pos = position;
+    if (_landLevelManager) {
+        GetObject().SetLocalPosition(_landLevelManager->Grid().GridPointToWorldPoint(position, Anchor::Default));
+    }
+}
+
+void ZoneBlocker::RequestRemove() {
+    _networkManager->SendRequest(ZoneBlockerRemoveRequest{.Id = Config.Id});
+}
+
+void ZoneBlocker::OnPointerClick(PointerEventData&) {
+    if (_gameController->IsCurrentLandOwner()) RequestRemove();
+}
+
+LandEntrance& LandEntrance::Create(const LandEntranceItem& item, Object& parent, INetworkManager& networkManager,
+                                   ObjectLevelManagerBase& levelManager) {
+    Object& object = parent.CreateChild("LandEntrance");
+    auto& entrance = object.Add<LandEntrance>();
+    entrance._networkManager = &networkManager;
+    entrance._landEntranceItem = item;
+    entrance._levelManager = levelManager;
+    entrance.SetGridPosition(item.Pos);
+    const ObjectTemplate* visual = ResourceManager::LoadLandEntrance(item.Type);
+    if (!visual) visual = ResourceManager::LoadLandEntrance("default");
+    if (visual) InstantiateVisual(*visual, object);
+    return entrance;
+}
+
+void LandEntrance::SetGridPosition(Vector2i position) {
+    Placeable::SetGridPosition(position);
+    if (_levelManager) GetObject().SetPosition(_levelManager->Grid().GridPointToWorldPoint(position, Anchor::Default));
+}
+
+void LandEntrance::OnPointerClick(PointerEventData&) {
+    _networkManager->SendRequest(LandRequest{.Id = _landEntranceItem.Id});
+}
+
+} // namespace client

@@ -1,0 +1,185 @@
+#include "client/land/map/GlobalProducer.h"
+
+#include "client/core/assets/ResourceManager.h"
+#include "client/core/network/INetworkManager.h"
+#include "client/core/state/GameController.h"
+#include "client/core/text/LocalizationConst.h"
+#include "client/land/grid/AbstractGrid.h"
+#include "client/land/level/ObjectLevelManagerBase.h"
+#include "client/land/selection/SelectionTracker.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/drawing/Renderer.h"
+#include "engine/drawing/Sprite.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/tasks/Scheduler.h"
+#include "protocol/messages/Requests.h"
+#include "rules/config/EncounterPrototype.h"
+#include "rules/config/IConfigProvider.h"
+#include "rules/player/Player.h"
+
+#include <algorithm>
+
+namespace client {
+
+GlobalProducer& GlobalProducer::Create(Ref<const GlobalProducerPrototype> prototype, GlobalProducerConfig config,
+                                       Object& parent, GameController& gameController, INetworkManager& networkManager,
+                                       SelectionTracker& selectionTracker, ObjectLevelManagerBase& levelManager) {
+    Object& object = parent.CreateChild(prototype->Type);
+    object.SetLayer(engine::Layer(Layer));
+    auto& producer = object.Add<GlobalProducer>();
+    producer._gameController = &gameController;
+    producer._networkManager = &networkManager;
+    producer._selectionTracker = &selectionTracker;
+    producer._prototype = prototype;
+    producer._config = config;
+    producer.Placeable::SetGridPosition(prototype->Position);
+    object.SetPosition(
+        levelManager.Grid().GridPointToWorldPoint(prototype->Position, AbstractGrid::AnchorType::Default));
+    if (prototype->ProduceResources && !prototype->ProduceResources->resources.OrEmpty().empty()) {
+        producer._icon = prototype->ProduceResources->resources.OrEmpty().begin()->first;
+    }
+    producer.NameTable = LocalizationConst::CollectionClient;
+    producer.NameKey = prototype->Name;
+    producer.StateProvider = &producer;
+    producer.Listen(gameController.ResourcesChanged, [&producer] { producer.UpdateError(); });
+    producer.Listen(gameController.ResourceLimitsChanged, [&producer] { producer.UpdateError(); });
+    producer.Listen(producer.StateChanged, [&producer] { producer.SyncEncounterState(); });
+    producer.StateChanged.Raise();
+    producer.InitRenderer(producer.MainRenderer, object);
+    producer.FloatingBubbleChanged.Raise(producer);
+    return producer;
+}
+
+Ref<const EncounterPrototype> GlobalProducer::GetEncounterPrototype() const {
+    if (!_currentVariant) return {};
+    return _gameController->ConfigProvider().EncounterPrototypes().Get(_currentVariant->Type);
+}
+
+bool GlobalProducer::IsEncounterKilled() const {
+    if (!_config.EncounterKilledAt) return false;
+    const double since = TotalSeconds(_gameController->CurrentServerTime() - *_config.EncounterKilledAt);
+    return since < _prototype->Defenders.RespawnTime;
+}
+
+int GlobalProducer::TimesToCollect() const {
+    return static_cast<int>(TotalSeconds(_gameController->CurrentServerTime() - _config.StartedAt) / 3600);
+}
+
+bool GlobalProducer::IsTimeToProduce() const {
+    return IsEncounterKilled() && TimesToCollect() > 0;
+}
+
+bool GlobalProducer::IsFulfilled() const {
+    const auto& data = _prototype->ProduceResources;
+    if (!data) return false;
+    const int hours = TimesToCollect();
+    for (const auto& [resource, limit] : data->limit.OrEmpty()) {
+        const int* rate = data->resources ? data->resources->Find(resource) : nullptr;
+        if (rate && static_cast<long long>(hours) * *rate >= limit) return true;
+    }
+    return false;
+}
+
+bool GlobalProducer::IsWorking() const {
+    return IsEncounterKilled() && !IsFulfilled();
+}
+
+bool GlobalProducer::CanCollectMoreResources() const {
+    const auto player = _gameController->Player();
+    return player && _prototype->ProduceResources &&
+           !player->IsLimitReachedForAllResources(_prototype->ProduceResources->resources);
+}
+
+void GlobalProducer::SetConfig(GlobalProducerConfig config) {
+    _config = config;
+    StateChanged.Raise();
+}
+
+void GlobalProducer::SyncEncounterState() {
+    const bool killed = IsEncounterKilled();
+    if (killed && !_producerVisual) {
+        const ObjectTemplate* visual = ResourceManager::LoadGlobalProducer(_prototype->Type);
+        if (!visual) visual = ResourceManager::LoadGlobalProducer("default");
+        if (visual) {
+            Object& look = InstantiateVisual(*visual, GetObject());
+            look.SetLayerRecursively(GetObject().GetLayer());
+            _producerVisual = look;
+            MainRenderer = look.Get<Renderer>();
+            InitRenderer(MainRenderer, GetObject());
+        }
+    } else if (!killed) {
+        Ref<const GlobalProducerPrototype::EncounterVariant> variant;
+        for (const auto& candidate : _prototype->Defenders.Variants.OrEmpty()) {
+            if (candidate && _gameController->GetUnmetPreconditions(candidate->Preconditions).OrEmpty().empty()) {
+                variant = candidate;
+                break;
+            }
+        }
+        const bool isSame = _defendersIcon && variant && _currentVariant && variant->Type == _currentVariant->Type;
+        if (!isSame) {
+            if (_defendersIcon) _defendersIcon->Destroy();
+            _defendersIcon = nullptr;
+            _currentVariant = variant;
+            // Without defenders that the player can fight, the default icon stands there.
+            const auto encounter = GetEncounterPrototype();
+            Object& icon = GetObject().CreateChild("DefendersIcon");
+            icon.SetLayer(GetObject().GetLayer());
+            icon.SetLocalScale(IconScaleWorld);
+            auto& assets = Assets::Current();
+            const Sprite* sprite =
+                encounter ? assets.Find<Sprite>(ResourceManager::LocateEncounterIcon(encounter->icon)) : nullptr;
+            if (!sprite) sprite = assets.Find<Sprite>(ResourceManager::LocateEncounterIcon("default"));
+            auto& renderer = icon.Add<SpriteRenderer>(sprite);
+            renderer.SetSortingLayer(engine::SortingLayer(SortingLayerIcon));
+            if (sprite) icon.Add<CircleCollider>(std::min(sprite->Size().x, sprite->Size().y) / 2);
+            _defendersIcon = icon;
+            MainRenderer = &renderer;
+        }
+        _currentVariant = variant;
+    }
+    if (_producerVisual) _producerVisual->SetActive(killed);
+    if (_defendersIcon) _defendersIcon->SetActive(!killed);
+}
+
+void GlobalProducer::ToggleIcon(bool active) {
+    if (MainRenderer) MainRenderer->GetObject().SetActive(active);
+}
+
+void GlobalProducer::Update() {
+    _lastUpdateTime += Scheduler::Current().UnscaledDeltaTime();
+    if (_lastUpdateTime < UpdatePeriod) return;
+    _lastUpdateTime = 0;
+    if (!IsTimeToProduce() || _floatingBubbleConfig.IsActive) return;
+    _floatingBubbleConfig.Icon = ResourceManager::LocateResourceIcon(_icon);
+    _floatingBubbleConfig.OnClick = [this] { Collect(); };
+    _floatingBubbleConfig.IsError = !CanCollectMoreResources();
+    _floatingBubbleConfig.IsActive = true;
+    FloatingBubbleChanged.Raise(*this);
+}
+
+void GlobalProducer::UpdateError() {
+    if (!_floatingBubbleConfig.IsActive) return;
+    _floatingBubbleConfig.IsError = !CanCollectMoreResources();
+    FloatingBubbleChanged.Raise(*this);
+}
+
+void GlobalProducer::Collect() {
+    if (_floatingBubbleConfig.IsError) return;
+    _config.StartedAt = _gameController->CurrentServerTime();
+    _networkManager->SendRequest(GlobalProducerCollectRequest{.ProducerId = _prototype->Id});
+    _floatingBubbleConfig.IsActive = false;
+    FloatingBubbleChanged.Raise(*this);
+}
+
+void GlobalProducer::OnDestroy() {
+    if (_selectionTracker) _selectionTracker->Deselect(this);
+}
+
+void GlobalProducer::OnPointerClick(PointerEventData& event) {
+    if (TryHandleBubbleClick()) event.IsUsed = true;
+    if (!event.IsUsed && _selectionTracker) _selectionTracker->Select(this);
+}
+
+} // namespace client

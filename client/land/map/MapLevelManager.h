@@ -1,0 +1,80 @@
+#pragma once
+
+#include "client/core/input/GestureHandlers.h"
+#include "client/land/encounters/Encounter.h"
+#include "client/land/grid/LandGrid.h"
+#include "client/land/level/ObjectLevelManagerBase.h"
+#include "engine/input/Handlers.h"
+
+#include <vector>
+
+namespace EVCommon {
+struct QuestStatus;
+}
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace client {
+
+class GameController;
+class GlobalProducer;
+class INetworkManager;
+class QuestManager;
+
+/// Builds the world map: the player's land, the friends' lands and the encounters, over a fixed background.
+class MapLevelManager final : public ObjectLevelManagerBase,
+                              public IDragHandler,
+                              public IScrollHandler,
+                              public IPointerClickHandler,
+                              public IPinchHandler {
+public:
+    static constexpr const char* FixedMapName = "global_map";
+
+    /// Its bounds bound the camera and fix the grid's origin.
+    Handle<SpriteRenderer> LevelRenderer;
+    /// Where the land entrances and the producers stand.
+    Handle<Object> LandEntranceParent;
+    Handle<Object> GlobalProducersParent;
+
+    /// By their prototype's id.
+    OrderedMap<Guid, Handle<GlobalProducer>> GlobalProducers;
+    Event<GlobalProducer&> GlobalProducerAdded;
+
+    void Initialize(GameController& gameController, INetworkManager& networkManager, CameraController& cameraController,
+                    Encounter::Factory& encounterFactory, QuestManager& questManager,
+                    SelectionTracker& selectionTracker);
+
+    const std::string& MapName() const override { return _mapName; }
+    AbstractGrid& Grid() override { return _grid; }
+
+    void OnBeginDrag(PointerEventData& event) override;
+    void OnDrag(PointerEventData& event) override;
+    void OnEndDrag(PointerEventData&) override {}
+    void OnScroll(PointerEventData& event) override;
+    void OnPinch(PinchEventData& event) override;
+    void OnPointerClick(PointerEventData& event) override;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    Task<> Load();
+    void LoadPlayerLandEntry();
+    void LoadFriendLandEntries();
+    void LoadGlobalProducers();
+    void GameControllerOnGlobalProducersChanged(const Map<Guid, GlobalProducerConfig>& updated);
+    void QuestManagerOnQuestAcquired(const QuestStatus& status);
+
+    GameController* _gameController = nullptr;
+    INetworkManager* _networkManager = nullptr;
+    Encounter::Factory* _encounterFactory = nullptr;
+    QuestManager* _questManager = nullptr;
+    MapGrid _grid;
+    std::string _mapName = FixedMapName;
+    Vec2 _lastMousePosition{0};
+};
+
+} // namespace client

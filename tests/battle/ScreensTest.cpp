@@ -1,0 +1,104 @@
+#include "client/battle/grid/AttackMarker.h"
+#include "client/battle/grid/BattleGridView.h"
+#include "client/battle/units/UnitView.h"
+#include "engine/localization/Localization.h"
+#include "rules/player/Player.h"
+#include "tests/battle/BattleTest.h"
+
+#include <fmt/core.h>
+
+namespace client {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+class ScreensTest : public BattleTest {
+protected:
+    void EnterAndStart(const char* type) {
+        const Guid encounter = AddEncounter(type);
+        SignIn();
+        Enter(encounter);
+        Wait(1s);
+        Tap("PrebattleUnitItem");
+        StepUntil([&] { return Level().playerGridView->UnitViews.size() == 1; });
+    }
+};
+
+TEST_F(ScreensTest, TheHudNamesTheAuthorWhilePreparingAndCountsTheWavesOfALongFight) {
+    EnterAndStart("e_baron");
+    EXPECT_EQ(TextOf("AuthorLabelText"), "Set by Baron Slag");
+    Tap("StartBattleButton");
+    PlayUntilPlayerTurn();
+    EXPECT_EQ(TextOf("WavePanel"), "Wave 1");
+    EXPECT_EQ(TextOf("Level"), "1");
+}
+
+TEST_F(ScreensTest, AOneWaveFightShowsNoWavesAndNoAuthor) {
+    EnterAndStart(Thieves);
+    EXPECT_FALSE(IsShown("AuthorLabelText"));
+    Tap("StartBattleButton");
+    PlayUntilPlayerTurn();
+    EXPECT_FALSE(IsShown("WavePanel"));
+}
+
+TEST_F(ScreensTest, TheUnitPanelShowsTheSelectedUnitAndItsSkillsChooseWhereTheMarkerGoes) {
+    EnterAndStart(Thieves);
+    Tap("StartBattleButton");
+    PlayUntilPlayerTurn();
+    UnitView& ranger = *Level().SelectedUnitView();
+    const int hp = ranger.State->HP;
+    EXPECT_EQ(TextOf("UnitHP"), fmt::format("{}/{}", hp, ranger.CurrentUpgrade()->stats.hp));
+    EXPECT_THAT(ranger.State->Skills, SizeIs(2));
+    EXPECT_TRUE(IsShown("Skill0"));
+    EXPECT_TRUE(IsShown("Skill1"));
+    EXPECT_FALSE(IsShown("Skill2"));
+
+    const int other = ranger.SelectedSkillId == 0 ? 1 : 0;
+    if (IsInteractable(fmt::format("Skill{}", other))) {
+        Tap(fmt::format("Skill{}", other));
+        EXPECT_EQ(ranger.SelectedSkillId, other);
+        EXPECT_TRUE(IsShown(fmt::format("Skill{}/ActivePanel", other)));
+    } else {
+        EXPECT_TRUE(IsShown(fmt::format("Skill{}/InCooldownPanel", other)));
+    }
+
+    // A tap on the background clears the selection and the panel.
+    TapAt(ScreenPointOf({-900, 400}));
+    EXPECT_FALSE(IsShown("BattleUnitInterfacePanel"));
+    EXPECT_FALSE(Level().GetAttackMarker().GetObject().IsActiveSelf());
+}
+
+TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
+    EnterAndStart(Thieves);
+    Map<std::string, UnitConfigDelta> changes;
+    changes.OrCreate()["u_ranger"] = {.DeadCount = 1, .Exp = 40};
+    server.Push(EncounterLeaveResponse{.IsVictory = true, .Reward = {}, .UnitChanges = changes});
+
+    EXPECT_TRUE(IsShown("BattleWinInterfacePanel"));
+    EXPECT_FALSE(IsShown("ResourcesParent"));
+    EXPECT_FALSE(IsShown("UnitsGotParent"));
+    EXPECT_EQ(TextOf("UnitsLostParent"), "1");
+    Tap("NextButton");
+    Step(2);
+    SavePicture("battle-victory-experience");
+    EXPECT_THAT(TextOf("UnitExpScrollView"), HasSubstr("+40"));
+}
+
+TEST_F(ScreensTest, TheBattleFitsNarrowAndWideScreensInBothLanguages) {
+    EnterAndStart(Thieves);
+    Tap("StartBattleButton");
+    PlayUntilPlayerTurn();
+    for (const auto& [size, locale] : {std::pair{Vec2(1440, 1080), "ru"}, std::pair{Vec2(2400, 1080), "en"}}) {
+        SetScreenSize(size);
+        ASSERT_TRUE(Localization::Current().SelectLocale(locale));
+        Step(2);
+        SavePicture(fmt::format("battle-turn-{}-{}", static_cast<int>(size.x), locale));
+        for (const char* control : {"SurrenderButton", "AutoButton", "FinishTurnButton", "Skill0", "Skill1"}) {
+            EXPECT_TRUE(FindPointOn(Get(control))) << control << " at " << size.x;
+        }
+    }
+}
+
+} // namespace
+} // namespace client

@@ -1,0 +1,104 @@
+#include "client/core/camera/CameraController.h"
+#include "client/land/aspects/QueueAspect.h"
+#include "tests/land/LandTest.h"
+
+namespace client {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+class QueueTest : public LandTest {
+protected:
+    QueueTest() {
+        RestartProduction();
+        server.SetResource("gold", 1000);
+        server.EditProfile([](EVCommon::Player& player) {
+            for (const auto& [type, pos] :
+                 {std::pair{"b_barracks", Vector2i{-2, 12}}, {"b_infirmary", Vector2i{3, 12}}}) {
+                player.Land->composition->push_back(
+                    MakeRef<LandCompositionItem>({.id = Guid::NewGuid(), .type = type, .pos = pos, .level = 1}));
+            }
+        });
+    }
+
+    void DoubleTapOn(Construction& building) {
+        Driver().Camera->MoveTo(building.GetObject().Position());
+        Step();
+        DoubleTapAt(PointOn(building.GetObject()));
+        Step();
+    }
+};
+
+TEST_F(QueueTest, ABarracksTrainsAUnitThatIsCollectedWhenReady) {
+    SignIn();
+    Construction& barracks = Building("b_barracks");
+    ASSERT_TRUE(barracks.Trainer);
+    DoubleTapOn(barracks);
+    ASSERT_TRUE(IsShown("TrainerPanel"));
+    SavePicture("trainer");
+
+    Tap("QueueUnitRow");
+    Settle();
+    Step(2);
+    EXPECT_THAT(server.Received<ConstructionTrainRequest>(),
+                ElementsAre(Field(&ConstructionTrainRequest::ItemId, "u_ranger")));
+    ASSERT_EQ(barracks.Trainer->GetQueue().size(), 1u);
+    EXPECT_TRUE(IsShown("TrainerPanel/SpeedUpButton"));
+    SavePicture("trainer_queue");
+
+    // The only place is taken.
+    Tap("QueueUnitRow");
+    Settle();
+    EXPECT_THAT(server.Received<ConstructionTrainRequest>(), SizeIs(1));
+
+    Wait(6s);
+    ASSERT_TRUE(IsShown("SuccessButton"));
+    const int before = Game().Player()->army.Get("u_ranger").AliveCount;
+    Tap("SuccessButton");
+    Settle();
+    Step(2);
+    EXPECT_THAT(server.Received<ConstructionTrainCollectRequest>(), SizeIs(1));
+    EXPECT_EQ(Game().Player()->army.Get("u_ranger").AliveCount, before + 1);
+}
+
+TEST_F(QueueTest, AnInfirmaryHealsTheDeadAndTheBackKeyClosesItsScreen) {
+    SignIn();
+    Construction& infirmary = Building("b_infirmary");
+    ASSERT_TRUE(infirmary.Healer);
+    Tap(infirmary.GetObject());
+    Tap("HealButton");
+    ASSERT_TRUE(IsShown("HealerInterfacePanel"));
+    SavePicture("healer");
+
+    Tap("QueueUnitRow");
+    Settle();
+    Step(2);
+    EXPECT_THAT(server.Received<ConstructionHealRequest>(),
+                ElementsAre(Field(&ConstructionHealRequest::ItemId, "u_ranger")));
+    EXPECT_TRUE(IsInteractable("HealerInterfacePanel/SpeedUpButton"));
+    Tap("HealerInterfacePanel/SpeedUpButton");
+    Settle();
+    EXPECT_THAT(server.Received<ConstructionHealInstantRequest>(), SizeIs(1));
+
+    PressBack();
+    EXPECT_FALSE(IsShown("HealerInterfacePanel"));
+    EXPECT_TRUE(IsShown("HealButton"));
+}
+
+TEST_F(QueueTest, ADoubleTapOpensNoQueueOnSomeoneElsesLand) {
+    SignIn();
+    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Friends.OrEmpty().at(0)});
+    WaitForScene("LandScene");
+    for (const auto& [id, building] : Driver().Constructions) {
+        if (!building->Trainer && !building->Healer) continue;
+        DoubleTapOn(*building);
+        EXPECT_FALSE(IsShown("TrainerPanel"));
+        EXPECT_FALSE(IsShown("HealerInterfacePanel"));
+        return;
+    }
+    FAIL() << "The neighbour has no barracks or infirmary";
+}
+
+} // namespace
+} // namespace client

@@ -1,0 +1,120 @@
+#include "client/land/bubbles/FloatingBubbleView.h"
+#include "client/land/encounters/Encounter.h"
+#include "client/land/selection/SelectionTracker.h"
+#include "engine/scene/Scene.h"
+#include "rules/player/PlayerDeltaUpdate.h"
+#include "tests/land/LandTest.h"
+
+#include <algorithm>
+
+namespace client {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+class BadDataTest : public LandTest {
+protected:
+    static EVCommon::Ref<LandCompositionItem> Item(std::string type, Vector2i pos, int level,
+                                                   Guid id = Guid::NewGuid()) {
+        return MakeRef<LandCompositionItem>({.id = id, .type = std::move(type), .pos = pos, .level = level});
+    }
+};
+
+TEST_F(BadDataTest, ALandWithStrangeRecordsStandsWithWhatMakesSense) {
+    const Guid twice = Guid::NewGuid();
+    server.EditProfile([&](EVCommon::Player& player) {
+        auto& land = *player.Land;
+        land.composition->push_back(Item("b_nowhere", {20, 20}, 1));
+        land.composition->push_back(Item("b_cottage", {20, 24}, 99));
+        land.composition->push_back(Item("b_cottage", {24, 24}, 0));
+        land.composition->push_back(Item("b_cottage", {28, 24}, -3));
+        land.composition->push_back(Item("b_lantern", {30, 20}, 1, twice));
+        land.composition->push_back(Item("b_lantern", {31, 20}, 1, twice));
+        land.encounters->push_back({.id = Guid::NewGuid(), .type = "e_nowhere", .pos = {2, 12}});
+        land.dungeons->push_back({.id = Guid::NewGuid(), .type = "d_nowhere", .pos = {3, 12}});
+    });
+    SignIn();
+    EXPECT_TRUE(Driver().EnsureInitialized().IsDone());
+    const std::size_t known = server.Profile().Land->composition->size() - 2;
+    EXPECT_EQ(Driver().Constructions.size(), known);
+    EXPECT_EQ(Driver().Constructions.Find(twice)->Get()->GridPosition(), (Vector2i{31, 20}));
+    EXPECT_EQ(Driver().Encounters.size(), 1u);
+
+    // Their screens open as for any other building.
+    for (const auto& [id, construction] : Driver().Constructions) {
+        if (construction->Type != "b_cottage" || construction->GridPosition().x < 20) continue;
+        Resolve<SelectionTracker>().Select(construction.Get());
+        Step();
+        EXPECT_FALSE(construction->NextLevelUpgradeData() && construction->Level > 50);
+    }
+    Step(5);
+}
+
+TEST_F(BadDataTest, EncountersThatWantOneCellEachGetACellOfTheirOwn) {
+    server.EditProfile([&](EVCommon::Player& player) {
+        for (int i = 0; i < 3; ++i)
+            player.Land->encounters->push_back({.id = Guid::NewGuid(), .type = "arena", .pos = {2, 12}});
+    });
+    SignIn();
+    std::vector<Vector2i> cells;
+    for (const auto& [id, encounter] : Driver().Encounters) cells.push_back(encounter->GridPosition());
+    ASSERT_EQ(cells.size(), 4u);
+    std::ranges::sort(cells, {}, [](Vector2i cell) { return std::pair(cell.x, cell.y); });
+    EXPECT_EQ(std::ranges::adjacent_find(cells), cells.end());
+}
+
+TEST_F(BadDataTest, ChangesOfUnknownThingsChangeNothing) {
+    SignIn();
+    const std::size_t before = Driver().Constructions.size();
+    server.Push(ConstructionPartialUpdateResponse{});
+    server.Push(DestroyConstructionResponse{.id = Guid::NewGuid()});
+    server.Push(CreateConstructionResponse{Item("b_nowhere", {40, 40}, 1)});
+    Step(3);
+    EXPECT_EQ(Driver().Constructions.size(), before);
+}
+
+TEST_F(BadDataTest, AChangeThatArrivesWhileTheLandLoadsIsKept) {
+    SignIn();
+    server.IsPaused = true;
+    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Id});
+    server.IsPaused = false;
+    Settle();
+    // The new scene is loading its map now.
+    Step();
+    const auto item = Item("b_lantern", {0, 12}, 1);
+    server.EditProfile([&](EVCommon::Player& player) { player.Land->composition->push_back(item); });
+    server.Push(CreateConstructionResponse{item});
+    WaitForScene("LandScene");
+    ASSERT_TRUE(Driver().Constructions.Find(item->id));
+    int copies = 0;
+    for (const Object* child : Driver().GetObject().GetScene().Root().Find("Constructions")->Children()) {
+        copies += child->Require<Construction>().Id == item->id ? 1 : 0;
+    }
+    EXPECT_EQ(copies, 1);
+}
+
+TEST_F(BadDataTest, LeavingTheLandWithTimersAndQuestionsPendingIsClean) {
+    server.EditProfile([&](EVCommon::Player& player) {
+        LandCompositionItem& hq = ItemOf(player, "b_hq");
+        hq.level = 2;
+        hq.upgradeConfig = MakeRef<UpgradeConfig>();
+        hq.upgradeConfig->StartUpgrade(Now(), 3600);
+    });
+    SignIn();
+    PressBack();
+    ASSERT_TRUE(IsShown("CancelButton"));
+    server.IsPaused = true;
+    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Id});
+    Game().LoadScene(GameController::SceneMap);
+    server.IsPaused = false;
+    // The map starts to load, and the land's answer then takes the player home again.
+    WaitForScene("LandScene");
+    Skip(1h);
+    Step(5);
+    Construction& hq = Building("b_hq");
+    EXPECT_TRUE(Resolve<FloatingBubbleDirector>().ViewOf(hq.FloatingBubbleProvider()));
+}
+
+} // namespace
+} // namespace client

@@ -1,0 +1,90 @@
+#include "client/core/camera/CameraController.h"
+#include "client/land/bubbles/FloatingBubbleView.h"
+#include "client/land/entrances/Entrances.h"
+#include "client/land/map/GlobalProducer.h"
+#include "client/land/map/MapLevelManager.h"
+#include "engine/scene/Scene.h"
+#include "rules/config/GlobalMapComposition.h"
+#include "rules/config/IConfigProvider.h"
+#include "rules/player/Player.h"
+#include "tests/land/LandTest.h"
+
+namespace client {
+namespace {
+
+using namespace testing;
+
+class MapTest : public LandTest {};
+
+TEST_F(MapTest, TheMapShowsTheLandsAndLeadsToAFriendAndHome) {
+    SignIn();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    auto& map = Resolve<MapLevelManager>();
+    const auto entrances = map.GetObject().GetScene().Root().Find("LandEntrances")->Children();
+    ASSERT_GE(entrances.size(), 2u);
+    SavePicture("map");
+
+    // The first after the player's own is the first friend's.
+    const auto& friendLand = entrances[1]->Require<LandEntrance>();
+    EXPECT_EQ(friendLand.Item().Id, Game().Player()->Friends.OrEmpty().at(0));
+    Resolve<CameraController>().MoveTo(friendLand.GetObject().Position());
+    Step();
+    Tap(friendLand.GetObject());
+    WaitForScene("LandScene");
+    EXPECT_FALSE(Game().IsCurrentLandOwner());
+    EXPECT_TRUE(IsShown("LandButton"));
+
+    Tap("LandButton");
+    WaitForScene("LandScene");
+    EXPECT_TRUE(Game().IsCurrentLandOwner());
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    Tap("HomeButton");
+    WaitForScene("LandScene");
+    EXPECT_TRUE(Game().IsCurrentLandOwner());
+}
+
+TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
+    // The timber camp and the iron pit of the configuration.
+    const Guid guarded = Guid::Parse("353c1707-a4a4-5825-92a4-a686caa4b230");
+    const Guid beaten = Guid::Parse("031e14df-b780-51a9-aa4d-1aa6538ad4ad");
+    server.EditProfile([&](EVCommon::Player& player) {
+        player.GlobalMapState->Producers[beaten] = {.StartedAt = Now() - std::chrono::hours(2),
+                                                    .EncounterKilledAt = Now()};
+    });
+    SignIn();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    auto& map = Resolve<MapLevelManager>();
+    Step(2);
+    SavePicture("map_producers");
+
+    GlobalProducer& beatenProducer = **map.GlobalProducers.Find(beaten);
+    EXPECT_TRUE(beatenProducer.IsEncounterKilled());
+    auto& bubbles = Resolve<FloatingBubbleDirector>();
+    FloatingBubbleView* bubble = bubbles.ViewOf(&beatenProducer);
+    ASSERT_TRUE(bubble);
+    Resolve<CameraController>().MoveTo(bubble->GetObject().Position());
+    Step();
+    Tap(bubble->GetObject());
+    Settle();
+    Step(2);
+    EXPECT_THAT(server.Received<GlobalProducerCollectRequest>(),
+                ElementsAre(Field(&GlobalProducerCollectRequest::ProducerId, beaten)));
+    EXPECT_THAT(ShownTexts(), Contains(StartsWith("+")));
+
+    GlobalProducer& guardedProducer = **map.GlobalProducers.Find(guarded);
+    EXPECT_FALSE(guardedProducer.IsEncounterKilled());
+    Resolve<CameraController>().MoveTo(guardedProducer.GetObject().Position());
+    Step();
+    Tap(guardedProducer.GetObject());
+    ASSERT_TRUE(IsShown("StartButton"));
+    SavePicture("map_defenders");
+    Tap("StartButton");
+    Settle();
+    EXPECT_THAT(server.Received<EncounterEnterRequest>(), ElementsAre(Field(&EncounterEnterRequest::Id, guarded)));
+}
+
+} // namespace
+} // namespace client

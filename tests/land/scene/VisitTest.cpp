@@ -1,0 +1,87 @@
+#include "client/core/camera/CameraController.h"
+#include "client/land/encounters/Encounter.h"
+#include "client/land/entrances/Entrances.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "tests/land/LandTest.h"
+
+namespace client {
+namespace {
+
+using namespace testing;
+
+class VisitTest : public LandTest {
+protected:
+    void LookAt(const Object& object) {
+        Driver().Camera->MoveTo(object.Position());
+        Step();
+    }
+};
+
+TEST_F(VisitTest, TheOwnerClearsABlockedZone) {
+    SignIn();
+    Object& blocker = Get("ZoneBlocker");
+    LookAt(blocker);
+    SavePicture("zone_blocker");
+    Tap(blocker);
+    Settle();
+    Step();
+    EXPECT_THAT(server.Received<ZoneBlockerRemoveRequest>(), SizeIs(1));
+    EXPECT_FALSE(IsShown("ZoneBlocker"));
+}
+
+TEST_F(VisitTest, ADungeonIsVisitedAndTheHomeButtonLeadsBack) {
+    SignIn();
+    Object& dungeon = Get("LandLevelManager/d_quarry");
+    LookAt(dungeon);
+    Tap(dungeon);
+    WaitForScene("LandScene");
+    EXPECT_FALSE(Game().IsCurrentLandOwner());
+    EXPECT_FALSE(IsShown("LandLevelManager/d_quarry"));
+    EXPECT_TRUE(Driver().IsMapLoaded);
+    SavePicture("dungeon");
+
+    // Nothing here is the player's to clear.
+    if (Object* blocker = Find("ZoneBlocker")) {
+        LookAt(*blocker);
+        Tap(*blocker);
+        EXPECT_THAT(server.Received<ZoneBlockerRemoveRequest>(), IsEmpty());
+    }
+
+    Tap("LandButton");
+    WaitForScene("LandScene");
+    EXPECT_TRUE(Game().IsCurrentLandOwner());
+    EXPECT_TRUE(IsShown("BuildButton"));
+}
+
+TEST_F(VisitTest, AnEncounterOffersItsBattleOnce) {
+    SignIn();
+    const auto& [id, arena] = *Driver().Encounters.begin();
+    LookAt(arena->GetObject());
+    Tap(arena->GetObject());
+    ASSERT_TRUE(IsShown("StartButton"));
+    EXPECT_FALSE(arena->Icon->GetObject().IsActiveSelf());
+    SavePicture("encounter");
+
+    server.IsPaused = true;
+    Tap("StartButton");
+    EXPECT_FALSE(IsInteractable("StartButton"));
+    server.IsPaused = false;
+    Settle();
+    EXPECT_THAT(server.Received<EncounterEnterRequest>(), ElementsAre(Field(&EncounterEnterRequest::Id, id)));
+}
+
+TEST_F(VisitTest, TheBackKeyClosesTheEncounterPopupFirst) {
+    SignIn();
+    const auto& [id, arena] = *Driver().Encounters.begin();
+    LookAt(arena->GetObject());
+    Tap(arena->Icon->GetObject());
+    ASSERT_TRUE(IsShown("StartButton"));
+    PressBack();
+    EXPECT_FALSE(IsShown("StartButton"));
+    PressBack();
+    EXPECT_TRUE(arena->Icon->GetObject().IsActiveSelf());
+    EXPECT_FALSE(IsShown("CancelButton"));
+}
+
+} // namespace
+} // namespace client
