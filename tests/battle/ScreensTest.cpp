@@ -47,6 +47,11 @@ TEST_F(ScreensTest, TheUnitPanelShowsTheSelectedUnitAndItsSkillsChooseWhereTheMa
     Tap("StartBattleButton");
     PlayUntilPlayerTurn();
     UnitView& ranger = *Level().SelectedUnitView();
+    // The selected unit is tinted blue, yet its own colours still show through.
+    EXPECT_EQ(ranger.Tint(), (Color{0, 0.6f, 1}));
+    const Color drawn = ranger.MainAnimation()->Tint;
+    EXPECT_GE(std::min({drawn.R, drawn.G, drawn.B}), 0.5f);
+    EXPECT_LT(drawn.R, drawn.B);
     const int hp = ranger.State->HP;
     EXPECT_EQ(TextOf("UnitHP"), fmt::format("{}/{}", hp, ranger.CurrentUpgrade()->stats.hp));
     EXPECT_THAT(ranger.State->Skills, SizeIs(2));
@@ -69,6 +74,19 @@ TEST_F(ScreensTest, TheUnitPanelShowsTheSelectedUnitAndItsSkillsChooseWhereTheMa
     EXPECT_FALSE(Level().GetAttackMarker().GetObject().IsActiveSelf());
 }
 
+TEST_F(ScreensTest, TheUnitPanelsInfoButtonOpensTheUnitsDetailsOverTheBattle) {
+    EnterAndStart(Thieves);
+    Tap("StartBattleButton");
+    PlayUntilPlayerTurn();
+    ASSERT_TRUE(IsShown("UnitInfoButton"));
+    Tap("UnitInfoButton");
+    Step(2);
+    EXPECT_TRUE(IsShown("UnitInterfacePanel"));
+    const std::string hp = TextOf("UnitHP");
+    EXPECT_THAT(TextOf("HP"), EndsWith(hp.substr(hp.find('/') + 1)));
+    SavePicture("battle-unit-details");
+}
+
 TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
     EnterAndStart(Thieves);
     Map<std::string, UnitConfigDelta> changes;
@@ -79,10 +97,23 @@ TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
     EXPECT_FALSE(IsShown("ResourcesParent"));
     EXPECT_FALSE(IsShown("UnitsGotParent"));
     EXPECT_EQ(TextOf("UnitsLostParent"), "1");
+    EXPECT_FALSE(IsShown("NoSpoilsMessage"));
     Tap("NextButton");
     Step(2);
     SavePicture("battle-victory-experience");
     EXPECT_THAT(TextOf("UnitExpScrollView"), HasSubstr("+40"));
+}
+
+TEST_F(ScreensTest, AWinWithoutSpoilsOrLossesSaysSoInsteadOfABlankPage) {
+    EnterAndStart(Thieves);
+    server.Push(EncounterLeaveResponse{.IsVictory = true, .Reward = {}, .UnitChanges = {}});
+
+    EXPECT_TRUE(IsShown("BattleWinInterfacePanel"));
+    EXPECT_FALSE(IsShown("ResourcesParent"));
+    EXPECT_FALSE(IsShown("UnitsLostParent"));
+    EXPECT_EQ(TextOf("NoSpoilsMessage"), "Nothing won, nothing lost: the field is yours.");
+    Step(2);
+    SavePicture("battle-victory-no-spoils");
 }
 
 TEST_F(ScreensTest, TheBattleFitsNarrowAndWideScreensInBothLanguages) {
