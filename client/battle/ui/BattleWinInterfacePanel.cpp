@@ -136,6 +136,7 @@ void BattleWinInterfacePanel::Load(const RewardData& reward, const Map<std::stri
     ResourcesParent->Parent()->SetActive(!_resources.empty());
     UnitsGotParent->Parent()->SetActive(!_unitsGot.empty());
     UnitsLostParent->Parent()->SetActive(!_unitsLost.empty());
+    NoSpoilsMessage->SetActive(_resources.empty() && _unitsGot.empty() && _unitsLost.empty());
 }
 
 ui::Element BattleWinInterfaceTemplate(BattleWinInterfacePanel& panel) {
@@ -143,6 +144,7 @@ ui::Element BattleWinInterfaceTemplate(BattleWinInterfacePanel& panel) {
         Section("ui.battle.win.reward", kit::Shelf().Bind(panel.ResourcesParent).Named("ResourcesParent")),
         Section("ui.battle.win.units_got", kit::Shelf().Bind(panel.UnitsGotParent).Named("UnitsGotParent")),
         Section("ui.battle.units_lost", kit::Shelf().Bind(panel.UnitsLostParent).Named("UnitsLostParent")),
+        kit::Message("ui.battle.win.no_spoils").Bind(panel.NoSpoilsMessage).Named("NoSpoilsMessage"),
     });
     const ui::Element experience = kit::List(panel.UnitExpScrollView, ui::TemplateOf(ExpGainTemplate()),
                                              {.WhenEmpty = "ui.battle.win.no_experience"})

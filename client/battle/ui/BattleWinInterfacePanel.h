@@ -55,6 +55,8 @@ public:
     Handle<Object> ResourcesParent;
     Handle<Object> UnitsGotParent;
     Handle<Object> UnitsLostParent;
+    /// Says so when the battle brought nothing and cost nothing, so that the page is never blank.
+    Handle<Object> NoSpoilsMessage;
     Handle<UnitExpGainAdapter> UnitExpScrollView;
     /// The pages, and the two buttons that step through them, round and round.
     Handle<ButtonTabs> Tabs;
