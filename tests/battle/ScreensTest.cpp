@@ -1,7 +1,10 @@
 #include "client/battle/grid/AttackMarker.h"
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/units/UnitView.h"
+#include "client/core/kit/Theme.h"
+#include "engine/assets/Assets.h"
 #include "engine/localization/Localization.h"
+#include "engine/ui/graphics/Image.h"
 #include "rules/player/Player.h"
 #include "tests/battle/BattleTest.h"
 
@@ -98,10 +101,30 @@ TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
     EXPECT_FALSE(IsShown("UnitsGotParent"));
     EXPECT_EQ(TextOf("UnitsLostParent"), "1");
     EXPECT_FALSE(IsShown("NoSpoilsMessage"));
+    // The two tabs join into one strip: the first is rounded on its left, the last on its right, chosen or not.
+    const auto looks = [&] {
+        const auto sprite = [&](const char* tab) {
+            return Get(tab).Find("Background")->Require<ui::Image>().GetSprite();
+        };
+        return std::pair(sprite("RewardTab"), sprite("ExperienceTab"));
+    };
+    const auto load = [](const char* key) { return Assets::Current().Load<Sprite>(key); };
+    EXPECT_EQ(looks(), std::pair(load(kit::sprites::TabOnLeft), load(kit::sprites::TabOffRight)));
+
     Tap("NextButton");
     Step(2);
     SavePicture("battle-victory-experience");
     EXPECT_THAT(TextOf("UnitExpScrollView"), HasSubstr("+40"));
+    EXPECT_FALSE(IsShown("UnitsLostParent"));
+    EXPECT_EQ(looks(), std::pair(load(kit::sprites::TabOffLeft), load(kit::sprites::TabOnRight)));
+
+    // Round and round, either way.
+    Tap("NextButton");
+    EXPECT_TRUE(IsShown("UnitsLostParent"));
+    Tap("PrevButton");
+    EXPECT_TRUE(IsShown("UnitExpScrollView"));
+    Tap("RewardTab");
+    EXPECT_TRUE(IsShown("UnitsLostParent"));
 }
 
 TEST_F(ScreensTest, AWinWithoutSpoilsOrLossesSaysSoInsteadOfABlankPage) {

@@ -88,8 +88,6 @@ void BattleWinInterfacePanel::Initialize(Resource::Pool& resources, UnitIcon::Po
 
 void BattleWinInterfacePanel::OnCreate() {
     Listen(LeaveButton->Clicked, &BattleWinInterfacePanel::OnClickLeaveButton);
-    Listen(PrevButton->Clicked, [this] { Tabs->CyclePanelBackwards(); });
-    Listen(NextButton->Clicked, [this] { Tabs->CyclePanelForwards(); });
     LeaveButton->SetInteractable(true);
 }
 
@@ -151,17 +149,52 @@ ui::Element BattleWinInterfaceTemplate(BattleWinInterfacePanel& panel) {
                                        .Height(3 * kit::LargeIcon)
                                        .Named("UnitExpScrollView");
 
-    const ui::Element tabs = kit::Tabs(panel.Tabs, {{"RewardTab", "ui.battle.win.reward_tab", rewards},
-                                                    {"ExperienceTab", "ui.battle.win.experience", experience}});
+    const ui::Element tabs = ui::Embed<BattleWinInterfaceTabs>(panel.Tabs, [=](BattleWinInterfaceTabs& group) {
+        const ui::Insets paddings{kit::Gap + kit::TightGap, kit::TightGap};
+        group.ActiveTabOptions = {.Left = {.Background = kit::sprites::TabOnLeft, .Paddings = paddings},
+                                  .Default = {.Background = kit::sprites::TabOn, .Paddings = paddings},
+                                  .Right = {.Background = kit::sprites::TabOnRight, .Paddings = paddings},
+                                  .TextColor = kit::colors::White};
+        group.InactiveTabOptions = {.Left = {.Background = kit::sprites::TabOffLeft, .Paddings = paddings},
+                                    .Default = {.Background = kit::sprites::TabOff, .Paddings = paddings},
+                                    .Right = {.Background = kit::sprites::TabOffRight, .Paddings = paddings},
+                                    .TextColor = kit::colors::Brass};
+        const auto tab = [&group](const char* name, const kit::Words& caption) {
+            return ui::Embed<BattleWinInterfaceTab>(
+                       group.Tabs,
+                       [caption](BattleWinInterfaceTab& own) {
+                           return ui::Stack({
+                                                ui::Element()
+                                                    .Background(kit::sprites::TabOff)
+                                                    .Anchors()
+                                                    .Bind(own.References.Background)
+                                                    .Named("Background"),
+                                                ui::Row({caption.In(kit::styles::Button).Bind(own.References.Title)})
+                                                    .Centered()
+                                                    .Bind(own.References.LayoutGroup)
+                                                    .Named("LayoutGroup"),
+                                            })
+                               .Height(kit::TouchSize);
+                       })
+                .Flex()
+                .Named(name);
+        };
+        return ui::Column({
+            ui::Row({
+                kit::IconButton(group.PrevButton, kit::glyphs::Left).Named("PrevButton"),
+                ui::Row(
+                    {tab("RewardTab", "ui.battle.win.reward_tab"), tab("ExperienceTab", "ui.battle.win.experience")})
+                    .Flex(),
+                kit::IconButton(group.NextButton, kit::glyphs::Right).Named("NextButton"),
+            }),
+            ui::Stack({rewards.Bind(group.Pages), experience.Bind(group.Pages)}),
+        });
+    });
     return kit::Notice(
         "ui.battle.win.title",
         ui::Column({
             ui::Picture("Sprites/Icon/victory").Height(kit::LargeIcon).Centered(),
-            ui::Row({
-                kit::IconButton(panel.PrevButton, kit::glyphs::Left).Named("PrevButton"),
-                tabs.Flex(),
-                kit::IconButton(panel.NextButton, kit::glyphs::Right).Named("NextButton"),
-            }),
+            tabs,
             kit::ButtonRow({kit::PrimaryButton(panel.LeaveButton, "ui.battle.leave").Named("LeaveButton")}),
         }));
 }
