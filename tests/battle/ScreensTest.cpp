@@ -82,12 +82,23 @@ TEST_F(ScreensTest, TheUnitPanelsInfoButtonOpensTheUnitsDetailsOverTheBattle) {
     Tap("StartBattleButton");
     PlayUntilPlayerTurn();
     ASSERT_TRUE(IsShown("UnitInfoButton"));
+    // The second skill, which a fresh look at the panel would not choose.
+    ASSERT_TRUE(IsInteractable("Skill1"));
+    Tap("Skill1");
+    const auto skill = Level().SelectedUnitView()->SelectedSkillId;
+    ASSERT_EQ(skill, 1);
     Tap("UnitInfoButton");
     Step(2);
     EXPECT_TRUE(IsShown("UnitInterfacePanel"));
     const std::string hp = TextOf("UnitHP");
     EXPECT_THAT(TextOf("HP"), EndsWith(hp.substr(hp.find('/') + 1)));
     SavePicture("battle-unit-details");
+
+    // Back in the battle, the unit keeps the skill it had.
+    Tap("CloseButton");
+    Step(2);
+    EXPECT_FALSE(IsShown("UnitInterfacePanel"));
+    EXPECT_EQ(Level().SelectedUnitView()->SelectedSkillId, skill);
 }
 
 TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
