@@ -1,7 +1,10 @@
 #include "client/battle/grid/AttackMarker.h"
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/units/UnitView.h"
+#include "client/core/kit/Theme.h"
+#include "engine/assets/Assets.h"
 #include "engine/localization/Localization.h"
+#include "engine/ui/graphics/Image.h"
 #include "rules/player/Player.h"
 #include "tests/battle/BattleTest.h"
 
@@ -47,6 +50,11 @@ TEST_F(ScreensTest, TheUnitPanelShowsTheSelectedUnitAndItsSkillsChooseWhereTheMa
     Tap("StartBattleButton");
     PlayUntilPlayerTurn();
     UnitView& ranger = *Level().SelectedUnitView();
+    // The selected unit is tinted blue, yet its own colours still show through.
+    EXPECT_EQ(ranger.Tint(), (Color{0, 0.6f, 1}));
+    const Color drawn = ranger.MainAnimation()->Tint;
+    EXPECT_GE(std::min({drawn.R, drawn.G, drawn.B}), 0.5f);
+    EXPECT_LT(drawn.R, drawn.B);
     const int hp = ranger.State->HP;
     EXPECT_EQ(TextOf("UnitHP"), fmt::format("{}/{}", hp, ranger.CurrentUpgrade()->stats.hp));
     EXPECT_THAT(ranger.State->Skills, SizeIs(2));
@@ -69,6 +77,30 @@ TEST_F(ScreensTest, TheUnitPanelShowsTheSelectedUnitAndItsSkillsChooseWhereTheMa
     EXPECT_FALSE(Level().GetAttackMarker().GetObject().IsActiveSelf());
 }
 
+TEST_F(ScreensTest, TheUnitPanelsInfoButtonOpensTheUnitsDetailsOverTheBattle) {
+    EnterAndStart(Thieves);
+    Tap("StartBattleButton");
+    PlayUntilPlayerTurn();
+    ASSERT_TRUE(IsShown("UnitInfoButton"));
+    // The second skill, which a fresh look at the panel would not choose.
+    ASSERT_TRUE(IsInteractable("Skill1"));
+    Tap("Skill1");
+    const auto skill = Level().SelectedUnitView()->SelectedSkillId;
+    ASSERT_EQ(skill, 1);
+    Tap("UnitInfoButton");
+    Step(2);
+    EXPECT_TRUE(IsShown("UnitInterfacePanel"));
+    const std::string hp = TextOf("UnitHP");
+    EXPECT_THAT(TextOf("HP"), EndsWith(hp.substr(hp.find('/') + 1)));
+    SavePicture("battle-unit-details");
+
+    // Back in the battle, the unit keeps the skill it had.
+    Tap("CloseButton");
+    Step(2);
+    EXPECT_FALSE(IsShown("UnitInterfacePanel"));
+    EXPECT_EQ(Level().SelectedUnitView()->SelectedSkillId, skill);
+}
+
 TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
     EnterAndStart(Thieves);
     Map<std::string, UnitConfigDelta> changes;
@@ -79,10 +111,43 @@ TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
     EXPECT_FALSE(IsShown("ResourcesParent"));
     EXPECT_FALSE(IsShown("UnitsGotParent"));
     EXPECT_EQ(TextOf("UnitsLostParent"), "1");
+    EXPECT_FALSE(IsShown("NoSpoilsMessage"));
+    // The two tabs join into one strip: the first is rounded on its left, the last on its right, chosen or not.
+    const auto looks = [&] {
+        const auto sprite = [&](const char* tab) {
+            return Get(tab).Find("Background")->Require<ui::Image>().GetSprite();
+        };
+        return std::pair(sprite("RewardTab"), sprite("ExperienceTab"));
+    };
+    const auto load = [](const char* key) { return Assets::Current().Load<Sprite>(key); };
+    EXPECT_EQ(looks(), std::pair(load(kit::sprites::TabOnLeft), load(kit::sprites::TabOffRight)));
+
     Tap("NextButton");
     Step(2);
     SavePicture("battle-victory-experience");
     EXPECT_THAT(TextOf("UnitExpScrollView"), HasSubstr("+40"));
+    EXPECT_FALSE(IsShown("UnitsLostParent"));
+    EXPECT_EQ(looks(), std::pair(load(kit::sprites::TabOffLeft), load(kit::sprites::TabOnRight)));
+
+    // Round and round, either way.
+    Tap("NextButton");
+    EXPECT_TRUE(IsShown("UnitsLostParent"));
+    Tap("PrevButton");
+    EXPECT_TRUE(IsShown("UnitExpScrollView"));
+    Tap("RewardTab");
+    EXPECT_TRUE(IsShown("UnitsLostParent"));
+}
+
+TEST_F(ScreensTest, AWinWithoutSpoilsOrLossesSaysSoInsteadOfABlankPage) {
+    EnterAndStart(Thieves);
+    server.Push(EncounterLeaveResponse{.IsVictory = true, .Reward = {}, .UnitChanges = {}});
+
+    EXPECT_TRUE(IsShown("BattleWinInterfacePanel"));
+    EXPECT_FALSE(IsShown("ResourcesParent"));
+    EXPECT_FALSE(IsShown("UnitsLostParent"));
+    EXPECT_EQ(TextOf("NoSpoilsMessage"), "Nothing won, nothing lost: the field is yours.");
+    Step(2);
+    SavePicture("battle-victory-no-spoils");
 }
 
 TEST_F(ScreensTest, TheBattleFitsNarrowAndWideScreensInBothLanguages) {

@@ -1,6 +1,8 @@
 #include "client/battle/grid/AttackMarker.h"
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/units/UnitView.h"
+#include "engine/drawing/Camera.h"
+#include "engine/ui/layout/Box.h"
 #include "rules/battle/skills/DamageAreaBehaviours.h"
 #include "rules/battle/skills/SkillPrototype.h"
 #include "rules/player/Player.h"
@@ -53,6 +55,15 @@ TEST_F(TurnsTest, ABattleWonByTappingEnemiesEndsAsTheServersDoes) {
         if (turn == 0) {
             Wait(600ms);
             SavePicture("battle-hit");
+            // Even the numbers over the back row stay in view as they rise.
+            const float top = Resolve<Camera>().VisibleArea().Max.y;
+            int texts = 0;
+            for (const Object* text : Get("FloatingTexts").Children()) {
+                if (!text->IsActiveInHierarchy()) continue;
+                ++texts;
+                EXPECT_LE(text->Position().y + text->Require<ui::Box>().Size().y / 2, top);
+            }
+            EXPECT_GT(texts, 0);
         }
     }
     ExpectTheServersBattleAtTheEnd();

@@ -88,8 +88,6 @@ void BattleWinInterfacePanel::Initialize(Resource::Pool& resources, UnitIcon::Po
 
 void BattleWinInterfacePanel::OnCreate() {
     Listen(LeaveButton->Clicked, &BattleWinInterfacePanel::OnClickLeaveButton);
-    Listen(PrevButton->Clicked, [this] { Tabs->CyclePanelBackwards(); });
-    Listen(NextButton->Clicked, [this] { Tabs->CyclePanelForwards(); });
     LeaveButton->SetInteractable(true);
 }
 
@@ -136,6 +134,7 @@ void BattleWinInterfacePanel::Load(const RewardData& reward, const Map<std::stri
     ResourcesParent->Parent()->SetActive(!_resources.empty());
     UnitsGotParent->Parent()->SetActive(!_unitsGot.empty());
     UnitsLostParent->Parent()->SetActive(!_unitsLost.empty());
+    NoSpoilsMessage->SetActive(_resources.empty() && _unitsGot.empty() && _unitsLost.empty());
 }
 
 ui::Element BattleWinInterfaceTemplate(BattleWinInterfacePanel& panel) {
@@ -143,23 +142,59 @@ ui::Element BattleWinInterfaceTemplate(BattleWinInterfacePanel& panel) {
         Section("ui.battle.win.reward", kit::Shelf().Bind(panel.ResourcesParent).Named("ResourcesParent")),
         Section("ui.battle.win.units_got", kit::Shelf().Bind(panel.UnitsGotParent).Named("UnitsGotParent")),
         Section("ui.battle.units_lost", kit::Shelf().Bind(panel.UnitsLostParent).Named("UnitsLostParent")),
+        kit::Message("ui.battle.win.no_spoils").Bind(panel.NoSpoilsMessage).Named("NoSpoilsMessage"),
     });
     const ui::Element experience = kit::List(panel.UnitExpScrollView, ui::TemplateOf(ExpGainTemplate()),
                                              {.WhenEmpty = "ui.battle.win.no_experience"})
                                        .Height(3 * kit::LargeIcon)
                                        .Named("UnitExpScrollView");
 
-    const ui::Element tabs = kit::Tabs(panel.Tabs, {{"RewardTab", "ui.battle.win.reward_tab", rewards},
-                                                    {"ExperienceTab", "ui.battle.win.experience", experience}});
+    const ui::Element tabs = ui::Embed<BattleWinInterfaceTabs>(panel.Tabs, [=](BattleWinInterfaceTabs& group) {
+        const ui::Insets paddings{kit::Gap + kit::TightGap, kit::TightGap};
+        group.ActiveTabOptions = {.Left = {.Background = kit::sprites::TabOnLeft, .Paddings = paddings},
+                                  .Default = {.Background = kit::sprites::TabOn, .Paddings = paddings},
+                                  .Right = {.Background = kit::sprites::TabOnRight, .Paddings = paddings},
+                                  .TextColor = kit::colors::White};
+        group.InactiveTabOptions = {.Left = {.Background = kit::sprites::TabOffLeft, .Paddings = paddings},
+                                    .Default = {.Background = kit::sprites::TabOff, .Paddings = paddings},
+                                    .Right = {.Background = kit::sprites::TabOffRight, .Paddings = paddings},
+                                    .TextColor = kit::colors::Brass};
+        const auto tab = [&group](const char* name, const kit::Words& caption) {
+            return ui::Embed<BattleWinInterfaceTab>(
+                       group.Tabs,
+                       [caption](BattleWinInterfaceTab& own) {
+                           return ui::Stack({
+                                                ui::Element()
+                                                    .Background(kit::sprites::TabOff)
+                                                    .Anchors()
+                                                    .Bind(own.References.Background)
+                                                    .Named("Background"),
+                                                ui::Row({caption.In(kit::styles::Button).Bind(own.References.Title)})
+                                                    .Centered()
+                                                    .Bind(own.References.LayoutGroup)
+                                                    .Named("LayoutGroup"),
+                                            })
+                               .Height(kit::TouchSize);
+                       })
+                .Flex()
+                .Named(name);
+        };
+        return ui::Column({
+            ui::Row({
+                kit::IconButton(group.PrevButton, kit::glyphs::Left).Named("PrevButton"),
+                ui::Row(
+                    {tab("RewardTab", "ui.battle.win.reward_tab"), tab("ExperienceTab", "ui.battle.win.experience")})
+                    .Flex(),
+                kit::IconButton(group.NextButton, kit::glyphs::Right).Named("NextButton"),
+            }),
+            ui::Stack({rewards.Bind(group.Pages), experience.Bind(group.Pages)}),
+        });
+    });
     return kit::Notice(
         "ui.battle.win.title",
         ui::Column({
             ui::Picture("Sprites/Icon/victory").Height(kit::LargeIcon).Centered(),
-            ui::Row({
-                kit::IconButton(panel.PrevButton, kit::glyphs::Left).Named("PrevButton"),
-                tabs.Flex(),
-                kit::IconButton(panel.NextButton, kit::glyphs::Right).Named("NextButton"),
-            }),
+            tabs,
             kit::ButtonRow({kit::PrimaryButton(panel.LeaveButton, "ui.battle.leave").Named("LeaveButton")}),
         }));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/core/widgets/ButtonTabs.h"
+#include "client/battle/ui/BattleWinInterfaceTabs.h"
 #include "client/core/widgets/Resource.h"
 #include "client/core/widgets/SectionSlider.h"
 #include "client/core/widgets/UnitIcon.h"
@@ -55,11 +55,10 @@ public:
     Handle<Object> ResourcesParent;
     Handle<Object> UnitsGotParent;
     Handle<Object> UnitsLostParent;
+    /// Says so when the battle brought nothing and cost nothing, so that the page is never blank.
+    Handle<Object> NoSpoilsMessage;
     Handle<UnitExpGainAdapter> UnitExpScrollView;
-    /// The pages, and the two buttons that step through them, round and round.
-    Handle<ButtonTabs> Tabs;
-    Handle<ui::Button> PrevButton;
-    Handle<ui::Button> NextButton;
+    Handle<BattleWinInterfaceTabs> Tabs;
 
     void Initialize(Resource::Pool& resources, UnitIcon::Pool& units, IConfigProvider& configProvider,
                     IPlayerProvider& playerProvider);

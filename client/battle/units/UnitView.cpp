@@ -56,6 +56,8 @@ Task<> UnitView::ReloadMainAnimation() {
         clip->Play(AnimationAnchorIdle);
         _nextAnimation = AnimationAnchorIdle;
         clip->SetCurrentFrame(RandomFrame(clip->FrameCount()));
+        // A unit that turns to the other side keeps its highlight.
+        ToggleHighlight(_highlight);
     }
     if (auto* collider = instance.GetInChildren<Collider>()) {
         const auto* area = GridView ? GridView->State : nullptr;
@@ -171,8 +173,30 @@ Vec3 UnitView::GetTopPoint() const {
     return {position.x, position.y + bounds.Height(), position.z};
 }
 
+namespace {
+
+constexpr Color HighlightTints[] = {{1, 1, 1}, {0, 1, 1}, {0, 0.6f, 1}, {1, 1, 0}, {0, 1, 0.6f}, {1, 0, 0}, {1, 0, 1}};
+
+/// How far the highlight's colour goes over the clip's own. Multiplied at full strength, a tint without red turns a
+/// brown or red unit into a dark silhouette. A selected unit stays readable in its own colours; one being dragged
+/// shows more plainly whether it may stand where it is.
+constexpr float SelectionStrength = 0.3f;
+constexpr float PlacementStrength = 0.6f;
+
+float HighlightStrength(UnitView::HighlightState state) {
+    using enum UnitView::HighlightState;
+    return state == PreBattle || state == Broken || state == CannotPlace ? PlacementStrength : SelectionStrength;
+}
+
+Color HighlightTint(UnitView::HighlightState state) {
+    const auto index = static_cast<std::size_t>(state);
+    return index < std::size(HighlightTints) ? HighlightTints[index] : Color();
+}
+
+} // namespace
+
 Color UnitView::Tint() const {
-    return _mainAnimation ? _mainAnimation->Tint : Color();
+    return _mainAnimation ? HighlightTint(_highlight) : Color();
 }
 
 void UnitView::OnSelect() {
@@ -195,10 +219,11 @@ bool UnitView::CanUseSkill(const UnitSkill* skill) const {
 
 void UnitView::ToggleHighlight(HighlightState state) {
     if (!_mainAnimation) return;
-    static constexpr Color tints[] = {{1, 1, 1},    {0, 1, 1}, {0, 0.6f, 1}, {1, 1, 0},
-                                      {0, 1, 0.6f}, {1, 0, 0}, {1, 0, 1}};
-    const auto index = static_cast<std::size_t>(state);
-    _mainAnimation->Tint = index < std::size(tints) ? tints[index] : Color();
+    _highlight = state;
+    const Color tint = HighlightTint(state);
+    const float strength = HighlightStrength(state);
+    const auto blend = [strength](float channel) { return 1 - strength + strength * channel; };
+    _mainAnimation->Tint = {blend(tint.R), blend(tint.G), blend(tint.B), 1};
 }
 
 EncounterUnitConfig UnitView::ToEncounterUnitConfig() const {

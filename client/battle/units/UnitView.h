@@ -66,6 +66,7 @@ public:
 
     ClipPlayer* MainAnimation() const { return _mainAnimation.Get(); }
     const std::optional<std::string>& NextAnimation() const { return _nextAnimation; }
+    /// The highlight's colour; the clip shows it blended with its own colours.
     Color Tint() const;
 
     // Selection and commands
@@ -97,6 +98,7 @@ private:
     Handle<ClipPlayer> _deathAnimation;
     Handle<Object> _deathObject;
     std::optional<std::string> _nextAnimation;
+    HighlightState _highlight = HighlightState::None;
     Vec3 _dragOffset{0};
 };
 

@@ -78,6 +78,11 @@ inline constexpr const char* Socket = "Sprites/Ui/slot";
 inline constexpr const char* Highlight = "Sprites/Ui/highlight";
 inline constexpr const char* TabOn = "Sprites/Ui/tab_on";
 inline constexpr const char* TabOff = "Sprites/Ui/tab_off";
+// For a strip of tabs that join: the first one is rounded on its left, the last on its right.
+inline constexpr const char* TabOnLeft = "Sprites/Ui/tab_on_left";
+inline constexpr const char* TabOnRight = "Sprites/Ui/tab_on_right";
+inline constexpr const char* TabOffLeft = "Sprites/Ui/tab_off_left";
+inline constexpr const char* TabOffRight = "Sprites/Ui/tab_off_right";
 
 } // namespace sprites
 
