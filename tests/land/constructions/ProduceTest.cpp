@@ -1,6 +1,12 @@
 #include "client/land/aspects/Producer.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
+#include "rules/economy/GameLogic.h"
 #include "tests/land/LandTest.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace client {
 namespace {
@@ -8,7 +14,27 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testing;
 
-class ProduceTest : public LandTest {};
+namespace fs = std::filesystem;
+
+class ProduceTest : public LandTest {
+protected:
+    /// The built content, with the buildings' configuration passed through the edit.
+    void EditBuildings(const std::function<void(std::string&)>& edit) {
+        Content = _content.Path();
+        for (const auto& entry : fs::directory_iterator(ContentFolder())) {
+            if (entry.path().filename() != "Config") fs::create_symlink(entry, Content / entry.path().filename());
+        }
+        fs::copy(ContentFolder() / "Config", Content / "Config");
+        std::stringstream text;
+        text << std::ifstream(Content / "Config" / "Buildings.json").rdbuf();
+        std::string buildings = text.str();
+        edit(buildings);
+        std::ofstream(Content / "Config" / "Buildings.json", std::ios::trunc) << buildings;
+    }
+
+private:
+    TemporaryFolder _content;
+};
 
 TEST_F(ProduceTest, AProducerOffersItsGoodsOnTheHourAndTheyFloatUpWhenCollected) {
     RestartProduction();
@@ -54,6 +80,33 @@ TEST_F(ProduceTest, AFullStorehouseMarksTheBubbleAndATapTakesNothing) {
     Tap(director.ViewOf(cottage.FloatingBubbleProvider())->GetObject());
     Settle();
     EXPECT_THAT(server.Received<ConstructionResourceCollectRequest>(), IsEmpty());
+}
+
+TEST_F(ProduceTest, ThePremiumCurrencyNeverFillsTheStorehouse) {
+    EditBuildings([](std::string& buildings) {
+        const std::string cottage = R"("producer": { "resources": { "gold": 60 }, "limit": { "gold": 240 } })";
+        const std::size_t at = buildings.find(cottage);
+        ASSERT_NE(at, std::string::npos);
+        buildings.replace(at, cottage.size(),
+                          fmt::format(R"("producer": {{ "resources": {{ "gold": 60, "{0}": 5 }}, )"
+                                      R"("limit": {{ "gold": 240, "{0}": 5 }} }})",
+                                      GameLogic::SpecialCurrency));
+    });
+    RestartProduction();
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    ASSERT_TRUE(cottage.Producer);
+    Skip(2h);
+    Step();
+    // Ten of the premium currency are over its stated limit of five, but it has no limit; the gold has room.
+    EXPECT_FALSE(cottage.Producer->IsFulfilled());
+    EXPECT_EQ(cottage.Producer->GetState(), ConstructionState::Working);
+    ASSERT_TRUE(Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider()));
+    EXPECT_FALSE(cottage.FloatingBubbleProvider()->GetFloatingBubble().IsError);
+
+    Skip(2h);
+    Step();
+    EXPECT_TRUE(cottage.Producer->IsFulfilled()) << "the gold fills it at 240";
 }
 
 TEST_F(ProduceTest, NothingIsOfferedOnSomeoneElsesLand) {
