@@ -1,5 +1,7 @@
+#include "client/core/camera/CameraController.h"
 #include "client/land/aspects/Producer.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
+#include "engine/drawing/Camera.h"
 #include "rules/economy/GameLogic.h"
 #include "tests/land/LandTest.h"
 
@@ -65,6 +67,33 @@ TEST_F(ProduceTest, AProducerOffersItsGoodsOnTheHourAndTheyFloatUpWhenCollected)
     EXPECT_FALSE(director.ViewOf(cottage.FloatingBubbleProvider()));
     EXPECT_THAT(ShownTexts(), Contains(StartsWith("+")));
     SavePicture("collected");
+}
+
+TEST_F(ProduceTest, ABubbleOffScreenStandsStillUntilItComesBackIntoView) {
+    RestartProduction();
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    Skip(1h);
+    Step();
+    FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider());
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(bubble->IsEnabled());
+
+    // Past the land's edge, where no pan can take it.
+    Object& camera = Resolve<CameraController>().GetCamera().GetObject();
+    const Vec3 home = camera.Position();
+    camera.SetPosition(home + Vec3(20000, 20000, 0));
+    Step(2);
+    EXPECT_FALSE(bubble->IsEnabled());
+    const Vec3 resting = bubble->GetObject().Position();
+    Step(10);
+    EXPECT_EQ(bubble->GetObject().Position(), resting);
+
+    camera.SetPosition(home);
+    Step(2);
+    EXPECT_TRUE(bubble->IsEnabled());
+    Step(10);
+    EXPECT_NE(bubble->GetObject().Position(), resting);
 }
 
 TEST_F(ProduceTest, AFullStorehouseMarksTheBubbleAndATapTakesNothing) {
