@@ -3,6 +3,9 @@
 #include "client/land/encounters/Encounter.h"
 #include "client/land/level/LandLevelManager.h"
 #include "engine/clips/ClipPlayer.h"
+#include "engine/drawing/Graphics.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace client {
@@ -13,6 +16,16 @@ using namespace testing;
 class LandSceneTest : public support::ClientTest {
 protected:
     LandLevelManager& Driver() { return Resolve<LandLevelManager>(); }
+
+    /// Moves the mouse over the middle of the cell and gives back the developers' labels of the next frame.
+    std::vector<std::string> DebugLabelsOver(Vector2i cell) {
+        const Vec3 middle = Driver().Grid().GridPointToWorldPoint(cell, AbstractGrid::AnchorType::Center);
+        Input::Current().PostMouseMove(ScreenPointOf(Vec2(middle)));
+        Step(2);
+        std::vector<std::string> texts;
+        for (const auto& label : Graphics::Current().DebugLabels()) texts.push_back(label.Text);
+        return texts;
+    }
 };
 
 TEST_F(LandSceneTest, ANewcomerSeesTheCampWithItsBuildings) {
@@ -53,6 +66,25 @@ TEST_F(LandSceneTest, AnEncounterShowsUpInAPuffOfDustBeforeItStandsIdle) {
     StepUntil([&] { return figureAndPuff().second == nullptr; }, std::chrono::seconds(5));
     EXPECT_TRUE(figure->IsPlaying());
     EXPECT_EQ(figure->CurrentSequence().Name, "idle");
+}
+
+TEST_F(LandSceneTest, WithTheCheatsOnTheCellUnderTheMouseIsNamedForDevelopers) {
+    server.SkipAllQuests();
+    Overrides.EnableCheats = true;
+    SignIn();
+    EXPECT_THAT(DebugLabelsOver({3, -2}), Contains("TileI (new): 3/-2"));
+    EXPECT_THAT(DebugLabelsOver({-4, 5}), Contains("TileI (new): -4/5"));
+    EXPECT_THAT(DebugLabelsOver({-4, 5}), Contains(StartsWith("Mouse: ")));
+    SavePicture("grid_snap_aid");
+    const Object* tester = Driver().GetObject().GetScene().Root().Find("TileSnapGridTester");
+    ASSERT_NE(tester, nullptr);
+    EXPECT_EQ(tester->Position(), Driver().Grid().GridPointToWorldPoint({-4, 5}, AbstractGrid::AnchorType::Default));
+}
+
+TEST_F(LandSceneTest, WithoutTheCheatsNoCellIsNamed) {
+    server.SkipAllQuests();
+    SignIn();
+    EXPECT_THAT(DebugLabelsOver({3, -2}), Not(Contains(StartsWith("TileI"))));
 }
 
 } // namespace
