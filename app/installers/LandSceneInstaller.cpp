@@ -42,10 +42,11 @@ void LandSceneInstaller(Scene& scene) {
         return std::make_unique<Encounter::Factory>(context.Resolve<GameController>().ConfigProvider(), driver,
                                                     context.Resolve<SelectionTracker>());
     });
+    container.BindPool<ReadyToUpgradeMark>(&ReadyToUpgradeMark::Make, scene.CreateObject("ReadyToUpgradeMarks"));
     container.BindMade<Construction::Factory>([&driver, &constructions](Container& context) {
-        return std::make_unique<Construction::Factory>(context.Resolve<GameController>(),
-                                                       context.Resolve<INetworkManager>(),
-                                                       context.Resolve<UIManagerBase>(), driver, constructions);
+        return std::make_unique<Construction::Factory>(
+            context.Resolve<GameController>(), context.Resolve<INetworkManager>(), context.Resolve<UIManagerBase>(),
+            context.Resolve<ReadyToUpgradeMark::Pool>(), driver, constructions);
     });
     container.BindPool<LandCell>(&LandCell::Make, landCells);
     container.BindPool<UpgradingBar>(ui::TemplateOf(UpgradingBarTemplate), canvases.WorldCanvas, 2);
