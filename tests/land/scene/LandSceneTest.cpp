@@ -1,11 +1,15 @@
+#include "client/core/camera/CameraController.h"
 #include "client/core/state/GameController.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/level/LandLevelManager.h"
 #include "engine/clips/ClipPlayer.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/Graphics.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/Box.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace client {
@@ -79,6 +83,36 @@ TEST_F(LandSceneTest, WithTheCheatsOnTheCellUnderTheMouseIsNamedForDevelopers) {
     const Object* tester = Driver().GetObject().GetScene().Root().Find("TileSnapGridTester");
     ASSERT_NE(tester, nullptr);
     EXPECT_EQ(tester->Position(), Driver().Grid().GridPointToWorldPoint({-4, 5}, AbstractGrid::AnchorType::Default));
+}
+
+TEST_F(LandSceneTest, TheContextPanelNeverCoversTheBuildingItBelongsTo) {
+    server.SkipAllQuests();
+    SignIn();
+    Construction* cottage = nullptr;
+    for (const auto& [id, construction] : Driver().Constructions) {
+        if (construction->Type == "b_cottage") cottage = construction.Get();
+    }
+    ASSERT_NE(cottage, nullptr);
+    Camera& camera = Resolve<Camera>();
+    const auto bottomOnScreen = [&] { return camera.WorldToScreenPoint(Vec2(cottage->GetBounds().Min)).y; };
+
+    // Pan until the cottage stands at the foot of the screen, where its panel will open.
+    Resolve<CameraController>().MoveDelta(camera.ScreenToWorldPoint({0, bottomOnScreen() - 230}) -
+                                          camera.ScreenToWorldPoint({0, 0}));
+    Step();
+    ASSERT_LT(bottomOnScreen(), 300);
+    // The first tap collects what it has made; the second selects it.
+    Tap(cottage->GetObject());
+    Settle();
+    Step(3);
+    Tap(cottage->GetObject());
+    Step(3);
+    ASSERT_TRUE(IsShown("InfoButton"));
+    float panelTop = 0;
+    for (const ui::Button* button : Get("InfoButton").Parent()->GetAllInChildren<ui::Button>())
+        panelTop = std::max(panelTop, button->GetBox().ScreenRect().Max.y);
+    EXPECT_GE(bottomOnScreen(), panelTop);
+    SavePicture("context_panel_low_building");
 }
 
 TEST_F(LandSceneTest, WithoutTheCheatsNoCellIsNamed) {
