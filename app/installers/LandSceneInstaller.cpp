@@ -7,6 +7,7 @@
 #include "client/land/context/ConstructionInterfacePanel.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/encounters/EncounterInterface.h"
+#include "client/land/grid/TileSnapGridTester.h"
 #include "client/land/hud/LandInterfaceTemplate.h"
 #include "client/land/level/LandLevelManager.h"
 #include "client/land/move/ConstructionTitle.h"
@@ -38,14 +39,16 @@ void LandSceneInstaller(Scene& scene) {
 
     container.Bind<SelectionTracker>();
     container.BindInstance(driver).As<ObjectLevelManagerBase>();
+    scene.CreateObject("TileSnapGridTester").Add<TileSnapGridTester>();
     container.BindMade<Encounter::Factory>([&driver](Container& context) {
         return std::make_unique<Encounter::Factory>(context.Resolve<GameController>().ConfigProvider(), driver,
                                                     context.Resolve<SelectionTracker>());
     });
+    container.BindPool<ReadyToUpgradeMark>(&ReadyToUpgradeMark::Make, scene.CreateObject("ReadyToUpgradeMarks"));
     container.BindMade<Construction::Factory>([&driver, &constructions](Container& context) {
-        return std::make_unique<Construction::Factory>(context.Resolve<GameController>(),
-                                                       context.Resolve<INetworkManager>(),
-                                                       context.Resolve<UIManagerBase>(), driver, constructions);
+        return std::make_unique<Construction::Factory>(
+            context.Resolve<GameController>(), context.Resolve<INetworkManager>(), context.Resolve<UIManagerBase>(),
+            context.Resolve<ReadyToUpgradeMark::Pool>(), driver, constructions);
     });
     container.BindPool<LandCell>(&LandCell::Make, landCells);
     container.BindPool<UpgradingBar>(ui::TemplateOf(UpgradingBarTemplate), canvases.WorldCanvas, 2);

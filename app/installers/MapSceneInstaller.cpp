@@ -4,6 +4,7 @@
 #include "client/core/state/GameController.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/encounters/EncounterInterface.h"
+#include "client/land/grid/TileSnapGridTester.h"
 #include "client/land/map/MapInterface.h"
 #include "client/land/map/MapLevelManager.h"
 #include "client/land/move/ConstructionTitle.h"
@@ -33,6 +34,7 @@ void MapSceneInstaller(Scene& scene) {
 
     container.Bind<SelectionTracker>();
     container.BindInstance(driver).As<ObjectLevelManagerBase>();
+    scene.CreateObject("TileSnapGridTester").Add<TileSnapGridTester>();
     container.BindMade<Encounter::Factory>([&driver](Container& context) {
         return std::make_unique<Encounter::Factory>(context.Resolve<GameController>().ConfigProvider(), driver,
                                                     context.Resolve<SelectionTracker>());

@@ -11,8 +11,10 @@
 
 namespace client {
 
-Upgradable::Upgradable(GameController& gameController, INetworkManager& networkManager, Construction& construction)
-    : _gameController(&gameController), _networkManager(&networkManager), _construction(construction) {
+Upgradable::Upgradable(GameController& gameController, INetworkManager& networkManager,
+                       ReadyToUpgradeMark::Pool& markPool, Construction& construction)
+    : _gameController(&gameController), _networkManager(&networkManager), _construction(construction),
+      _readyToUpgradeMarkPool(markPool) {
     _floatingBubbleConfig.OnClick = [this] { FinishUpgrade(); };
 }
 
@@ -53,17 +55,18 @@ void Upgradable::CheckIfReadyToUpgrade() {
     if (!_construction) return;
     const auto next = _construction->NextLevelUpgradeData();
     const bool isReady = next && _gameController->GetUnmetPreconditions(next->Preconditions).OrEmpty().empty();
-    if (isReady && !_readyToUpgradeMark) {
-        Object& mark = _construction->GetObject().CreateChild("ReadyToUpgradeMark");
-        mark.SetLayer(_construction->GetObject().GetLayer());
-        auto& sprite = mark.Add<SpriteRenderer>(Assets::Current().Find<Sprite>(ReadyToUpgradeMark));
-        sprite.SetSortingLayer(engine::SortingLayer(Construction::SortingLayer));
-        sprite.SetSortingOrder(1);
+    if (isReady && !_readyToUpgradeMark && _readyToUpgradeMarkPool) {
+        ReadyToUpgradeMark& mark = _readyToUpgradeMarkPool->Take();
+        Object& object = mark.GetObject();
+        object.SetParent(_construction->GetObject());
+        object.SetLayerRecursively(_construction->GetObject().GetLayer());
+        // Over the building's upper right shoulder.
         const Bounds bounds = _construction->GetBounds();
-        mark.SetPosition(Vec2(bounds.Center().x + bounds.Size().x / 4, bounds.Max.y - 20));
+        object.SetPosition(Vec2(bounds.Center().x + bounds.Size().x / 4, bounds.Max.y - 20));
+        object.SetActive(true);
         _readyToUpgradeMark = mark;
     } else if (!isReady && _readyToUpgradeMark) {
-        _readyToUpgradeMark->Destroy();
+        if (_readyToUpgradeMarkPool) _readyToUpgradeMarkPool->Despawn(*_readyToUpgradeMark);
         _readyToUpgradeMark = nullptr;
     }
 }

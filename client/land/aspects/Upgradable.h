@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/Namespaces.h"
+#include "client/land/aspects/ReadyToUpgradeMark.h"
 #include "client/land/bubbles/IFloatingBubbleProvider.h"
 #include "client/land/objects/ConstructionState.h"
 #include "engine/base/Handle.h"
@@ -24,9 +25,9 @@ class UpgradingBar;
 class Upgradable final : public engine::Owner, public IFloatingBubbleProvider, public IConstructionStateProvider {
 public:
     static constexpr const char* ReadyIcon = "Sprites/construction_ready";
-    static constexpr const char* ReadyToUpgradeMark = "Sprites/Mark/upgrade";
 
-    Upgradable(GameController& gameController, INetworkManager& networkManager, Construction& construction);
+    Upgradable(GameController& gameController, INetworkManager& networkManager, ReadyToUpgradeMark::Pool& markPool,
+               Construction& construction);
 
     Construction& GetConstruction() const { return *_construction; }
 
@@ -71,7 +72,8 @@ private:
     Ref<UpgradeConfig> _config;
     std::optional<CancellationSource> _disableCancellationSource;
     IFloatingBubbleProvider::Config _floatingBubbleConfig;
-    engine::Handle<engine::Object> _readyToUpgradeMark;
+    engine::Handle<ReadyToUpgradeMark::Pool> _readyToUpgradeMarkPool;
+    engine::Handle<ReadyToUpgradeMark> _readyToUpgradeMark;
     engine::Subscriptions _subscriptions;
 };
 

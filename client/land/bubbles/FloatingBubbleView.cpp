@@ -38,6 +38,8 @@ FloatingBubbleView& FloatingBubbleView::Make(Object& parent) {
     auto& view = object.Add<FloatingBubbleView>();
     view.Background = background;
     view.Icon = icon;
+    // Off screen it does no work; its background still tells when it comes into view again.
+    view.Listen(background.VisibilityChanged(), [&view](bool visible) { view.SetEnabled(visible); });
     return view;
 }
 

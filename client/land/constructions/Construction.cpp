@@ -205,8 +205,9 @@ void Construction::OnDestroy() {
 }
 
 Construction::Factory::Factory(GameController& gameController, INetworkManager& networkManager,
-                               UIManagerBase& uiManager, LandLevelManager& landLevelManager, Object& parent)
-    : _gameController(gameController), _networkManager(networkManager), _uiManager(uiManager),
+                               UIManagerBase& uiManager, ReadyToUpgradeMark::Pool& markPool,
+                               LandLevelManager& landLevelManager, Object& parent)
+    : _gameController(gameController), _networkManager(networkManager), _uiManager(uiManager), _markPool(markPool),
       _landLevelManager(landLevelManager), _parent(parent) {}
 
 Construction* Construction::Factory::Create(const LandCompositionItem& item, bool isVirtual) {
@@ -248,7 +249,7 @@ Construction* Construction::Factory::Create(const LandCompositionItem& item, boo
     if (!isVirtual) {
         if (item.upgradeConfig || prototype->HasUpgrades()) {
             construction.Upgradable =
-                std::make_unique<client::Upgradable>(_gameController, _networkManager, construction);
+                std::make_unique<client::Upgradable>(_gameController, _networkManager, _markPool, construction);
             construction.Upgradable->SetConfig(item.upgradeConfig ? item.upgradeConfig : MakeRef<UpgradeConfig>());
             construction.AddAspect(*construction.Upgradable, *construction.Upgradable);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/input/GestureHandlers.h"
+#include "client/land/aspects/ReadyToUpgradeMark.h"
 #include "client/land/objects/Placeable.h"
 #include "rules/base/Guid.h"
 #include "rules/base/Ref.h"
@@ -128,7 +129,7 @@ private:
 class Construction::Factory {
 public:
     Factory(GameController& gameController, INetworkManager& networkManager, UIManagerBase& uiManager,
-            LandLevelManager& landLevelManager, Object& parent);
+            ReadyToUpgradeMark::Pool& markPool, LandLevelManager& landLevelManager, Object& parent);
 
     /// Null when the type has no prototype.
     Construction* Create(const LandCompositionItem& item, bool isVirtual);
@@ -137,6 +138,7 @@ private:
     GameController& _gameController;
     INetworkManager& _networkManager;
     UIManagerBase& _uiManager;
+    ReadyToUpgradeMark::Pool& _markPool;
     Handle<LandLevelManager> _landLevelManager;
     Handle<Object> _parent;
 };

@@ -6,6 +6,7 @@
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Catalogue.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/clips/ClipPlayer.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/drawing/SpriteRenderer.h"
@@ -57,6 +58,22 @@ void Encounter::PlayMainAnimation() {
     if (!_mainAnimation) return;
     _figure->SetActive(true);
     _mainAnimation->Play("idle");
+}
+
+Task<> Encounter::PlayAppearanceAnimation(std::string appearKey) {
+    if (const ObjectTemplate* appear = ResourceManager::LoadVFX(appearKey)) {
+        Object& appearObject = appear->Instantiate(GetObject());
+        const Handle<Object> appearHandle = appearObject;
+        if (auto* clip = appearObject.Get<ClipPlayer>()) {
+            clip->SetSortingLayer(engine::SortingLayer(SortingLayerUnit));
+            clip->SetSortingOrder(AppearSortingOrder);
+            clip->LoopMode = ClipPlayer::Mode::Once;
+            clip->Play();
+            co_await clip->UntilEnd();
+        }
+        if (appearHandle) appearHandle->Destroy();
+    }
+    PlayMainAnimation();
 }
 
 void Encounter::OnPointerClick(PointerEventData&) {
@@ -134,7 +151,11 @@ Task<Handle<Encounter>> Encounter::Factory::CreateAsync(LandEncounterItem item, 
     handle->Icon = icon;
 
     iconObject.SetLocalPosition(handle->UpdateIconPosition(iconOnly));
-    handle->PlayMainAnimation();
+    if (handle->_mainAnimation) {
+        // The figure stands still under the appear clip and starts its idle loop once that has played.
+        handle->_mainAnimation->StopAt("idle");
+        handle->PlayAppearanceAnimation(std::string(AppearAnimation)).Forget();
+    }
 
     if (auto* previous = _levelManager->Encounters.Find(item.id)) {
         *previous = handle;

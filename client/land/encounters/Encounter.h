@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view SortingLayerUnit = "Constructions";
     /// How far above the figure's top the icon floats.
     static constexpr float IconGap = 30;
+    /// The appear clip draws over the figure.
+    static constexpr int AppearSortingOrder = 2;
 
     class Factory;
 
@@ -61,6 +63,8 @@ private:
     Vec3 UpdateIconPosition(bool iconOnly);
     Vec3 GetIconPosition(bool iconOnly) const;
     void PlayMainAnimation();
+    /// Plays the effect once over the figure, then starts the figure's idle loop; ends with the encounter.
+    Task<> PlayAppearanceAnimation(std::string appearKey);
 
     Handle<ObjectLevelManagerBase> _levelManager;
     SelectionTracker* _selectionTracker = nullptr;
@@ -74,6 +78,8 @@ private:
 class Encounter::Factory final : public Owner {
 public:
     static constexpr Vec2 IconScaleLand{0.5f, 0.5f};
+    /// The effect played once as a figure shows up.
+    static constexpr std::string_view AppearAnimation = "appear";
 
     Factory(const IConfigProvider& configProvider, ObjectLevelManagerBase& levelManager,
             SelectionTracker& selectionTracker);

@@ -1,6 +1,7 @@
 #include "client/land/ui/UIManager.h"
 
 #include "client/core/assets/ResourceManager.h"
+#include "client/core/camera/CameraController.h"
 #include "client/core/floating/FloatingTextDirector.h"
 #include "client/core/input/Renderer2DRaycaster.h"
 #include "client/core/modal/Questions.h"
@@ -19,16 +20,23 @@
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/drawing/Camera.h"
 #include "engine/platform/Application.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/Box.h"
 #include "rules/config/UnitPrototype.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace client {
 
-void UIManager::Initialize(GameController& gameController, Camera& camera, Renderer2DRaycaster& raycaster,
-                           LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
-                           FloatingTextDirector& floatingTextDirector, FloatingBubbleDirector& floatingBubbleDirector,
-                           UpgradingBar::Pool& upgradingBarPool) {
+void UIManager::Initialize(GameController& gameController, Camera& camera, CameraController& cameraController,
+                           Renderer2DRaycaster& raycaster, LandLevelManager& landLevelManager,
+                           SelectionTracker& selectionTracker, FloatingTextDirector& floatingTextDirector,
+                           FloatingBubbleDirector& floatingBubbleDirector, UpgradingBar::Pool& upgradingBarPool) {
+    _cameraController = cameraController;
     _floatingBubbleDirector = &floatingBubbleDirector;
     _upgradingBarPool = &upgradingBarPool;
     _gameController = &gameController;
@@ -175,7 +183,27 @@ void UIManager::ToggleConstructionContextInterface(bool value, Construction* con
     if (construction && value) {
         ConstructionInterfacePanel->LoadData(*construction);
         OpenModal(ConstructionInterfacePanel->GetObject());
+        KeepClearOfContextPanel(*construction).Forget();
     }
+}
+
+Task<> UIManager::KeepClearOfContextPanel(Handle<Construction> construction) {
+    co_await NextFrame();
+    if (!construction || !ConstructionInterfacePanel || !_cameraController || !_camera) co_return;
+    if (!IsModalOpen(ConstructionInterfacePanel->GetObject())) co_return;
+
+    std::optional<float> panelTop;
+    ConstructionInterfacePanel->GetObject().ForEachInChildren<ui::Button>([&](const ui::Button& button) {
+        const float top = button.GetBox().ScreenRect().Max.y;
+        panelTop = panelTop ? std::max(*panelTop, top) : top;
+    });
+    if (!panelTop) co_return;
+
+    const float bottom = _camera->WorldToScreenPoint(Vec2(construction->GetBounds().Min)).y;
+    const float shortfall = *panelTop + ContextPanelClearance - bottom;
+    if (shortfall <= 0) co_return;
+    const Vec2 shift = _camera->ScreenToWorldPoint({0, shortfall}) - _camera->ScreenToWorldPoint({0, 0});
+    _cameraController->MoveTo(Vec2(_camera->GetObject().Position()) - shift);
 }
 
 bool UIManager::IsInMoveMode() const {

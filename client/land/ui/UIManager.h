@@ -17,6 +17,7 @@ struct Sprite;
 
 namespace client {
 
+class CameraController;
 class Construction;
 class ConstructionInterfacePanel;
 class ConstructionTitle;
@@ -37,10 +38,13 @@ class SelectionTracker;
 /// the back key.
 class UIManager final : public UIManagerBase, public ICancelHandler {
 public:
-    void Initialize(GameController& gameController, engine::Camera& camera, Renderer2DRaycaster& raycaster,
-                    LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
-                    FloatingTextDirector& floatingTextDirector, FloatingBubbleDirector& floatingBubbleDirector,
-                    UpgradingBar::Pool& upgradingBarPool);
+    /// Screen pixels kept free between a selected building and its context panel.
+    static constexpr float ContextPanelClearance = 16;
+
+    void Initialize(GameController& gameController, engine::Camera& camera, CameraController& cameraController,
+                    Renderer2DRaycaster& raycaster, LandLevelManager& landLevelManager,
+                    SelectionTracker& selectionTracker, FloatingTextDirector& floatingTextDirector,
+                    FloatingBubbleDirector& floatingBubbleDirector, UpgradingBar::Pool& upgradingBarPool);
 
     Handle<LandInterfacePanel> LandInterface;
     Handle<client::ConstructionInterfacePanel> ConstructionInterfacePanel;
@@ -78,6 +82,8 @@ private:
     void LandSelectionChanged(ISelectable* current, ISelectable* old);
     void OnMoveModeChanged(bool isMoveModeActive);
     void OnConstructionSelected(Construction* construction);
+    /// Pans the land up, once the context panel stands, where the panel would cover its building.
+    Task<> KeepClearOfContextPanel(Handle<Construction> construction);
     void OnConstructionAdded(Construction& construction);
     void OnConstructionRemoved(Construction& construction);
     void OnUpgradeConfigChanged(Construction& construction);
@@ -86,6 +92,7 @@ private:
 
     GameController* _gameController = nullptr;
     Handle<engine::Camera> _camera;
+    Handle<CameraController> _cameraController;
     Handle<Renderer2DRaycaster> _raycaster;
     LandLevelManager* _landLevelManager = nullptr;
     SelectionTracker* _selectionTracker = nullptr;

@@ -1,6 +1,14 @@
+#include "client/core/camera/CameraController.h"
 #include "client/land/aspects/Producer.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
+#include "engine/drawing/Camera.h"
+#include "rules/economy/GameLogic.h"
 #include "tests/land/LandTest.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace client {
 namespace {
@@ -8,7 +16,27 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testing;
 
-class ProduceTest : public LandTest {};
+namespace fs = std::filesystem;
+
+class ProduceTest : public LandTest {
+protected:
+    /// The built content, with the buildings' configuration passed through the edit.
+    void EditBuildings(const std::function<void(std::string&)>& edit) {
+        Content = _content.Path();
+        for (const auto& entry : fs::directory_iterator(ContentFolder())) {
+            if (entry.path().filename() != "Config") fs::create_symlink(entry, Content / entry.path().filename());
+        }
+        fs::copy(ContentFolder() / "Config", Content / "Config");
+        std::stringstream text;
+        text << std::ifstream(Content / "Config" / "Buildings.json").rdbuf();
+        std::string buildings = text.str();
+        edit(buildings);
+        std::ofstream(Content / "Config" / "Buildings.json", std::ios::trunc) << buildings;
+    }
+
+private:
+    TemporaryFolder _content;
+};
 
 TEST_F(ProduceTest, AProducerOffersItsGoodsOnTheHourAndTheyFloatUpWhenCollected) {
     RestartProduction();
@@ -41,6 +69,33 @@ TEST_F(ProduceTest, AProducerOffersItsGoodsOnTheHourAndTheyFloatUpWhenCollected)
     SavePicture("collected");
 }
 
+TEST_F(ProduceTest, ABubbleOffScreenStandsStillUntilItComesBackIntoView) {
+    RestartProduction();
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    Skip(1h);
+    Step();
+    FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider());
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(bubble->IsEnabled());
+
+    // Past the land's edge, where no pan can take it.
+    Object& camera = Resolve<CameraController>().GetCamera().GetObject();
+    const Vec3 home = camera.Position();
+    camera.SetPosition(home + Vec3(20000, 20000, 0));
+    Step(2);
+    EXPECT_FALSE(bubble->IsEnabled());
+    const Vec3 resting = bubble->GetObject().Position();
+    Step(10);
+    EXPECT_EQ(bubble->GetObject().Position(), resting);
+
+    camera.SetPosition(home);
+    Step(2);
+    EXPECT_TRUE(bubble->IsEnabled());
+    Step(10);
+    EXPECT_NE(bubble->GetObject().Position(), resting);
+}
+
 TEST_F(ProduceTest, AFullStorehouseMarksTheBubbleAndATapTakesNothing) {
     RestartProduction();
     server.SetResource("gold", 100000);
@@ -54,6 +109,33 @@ TEST_F(ProduceTest, AFullStorehouseMarksTheBubbleAndATapTakesNothing) {
     Tap(director.ViewOf(cottage.FloatingBubbleProvider())->GetObject());
     Settle();
     EXPECT_THAT(server.Received<ConstructionResourceCollectRequest>(), IsEmpty());
+}
+
+TEST_F(ProduceTest, ThePremiumCurrencyNeverFillsTheStorehouse) {
+    EditBuildings([](std::string& buildings) {
+        const std::string cottage = R"("producer": { "resources": { "gold": 60 }, "limit": { "gold": 240 } })";
+        const std::size_t at = buildings.find(cottage);
+        ASSERT_NE(at, std::string::npos);
+        buildings.replace(at, cottage.size(),
+                          fmt::format(R"("producer": {{ "resources": {{ "gold": 60, "{0}": 5 }}, )"
+                                      R"("limit": {{ "gold": 240, "{0}": 5 }} }})",
+                                      GameLogic::SpecialCurrency));
+    });
+    RestartProduction();
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    ASSERT_TRUE(cottage.Producer);
+    Skip(2h);
+    Step();
+    // Ten of the premium currency are over its stated limit of five, but it has no limit; the gold has room.
+    EXPECT_FALSE(cottage.Producer->IsFulfilled());
+    EXPECT_EQ(cottage.Producer->GetState(), ConstructionState::Working);
+    ASSERT_TRUE(Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider()));
+    EXPECT_FALSE(cottage.FloatingBubbleProvider()->GetFloatingBubble().IsError);
+
+    Skip(2h);
+    Step();
+    EXPECT_TRUE(cottage.Producer->IsFulfilled()) << "the gold fills it at 240";
 }
 
 TEST_F(ProduceTest, NothingIsOfferedOnSomeoneElsesLand) {

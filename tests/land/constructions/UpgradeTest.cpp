@@ -82,5 +82,32 @@ TEST_F(UpgradeTest, TheUpgradeScreenAsksToPayWhatIsMissingAndSendsTheUpgrade) {
     EXPECT_TRUE(cottage.Upgradable->Bar);
 }
 
+TEST_F(UpgradeTest, AMarkFromTheLandsPoolShowsOverABuildingWhoseNextLevelIsOpen) {
+    // The cottages' second level needs the hall's; their third needs the hall's third.
+    server.EditProfile([&](EVCommon::Player& player) { ItemOf(player, "b_hq").level = 2; });
+    server.SetResource("gold", 5000);
+    server.SetResource("wood", 5000);
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    const auto& pool = Resolve<ReadyToUpgradeMark::Pool>();
+    ASSERT_TRUE(cottage.GetObject().GetInChildren<ReadyToUpgradeMark>());
+    const int made = pool.TotalCount();
+    EXPECT_GE(made, 2) << "both cottages";
+    SavePicture("ready_to_upgrade");
+
+    Resolve<INetworkManager>().SendRequest(
+        ConstructionUpgradeRequest{.ConstructionId = cottage.Id, .Level = 2, .IsSpecialsSpendAllowed = false});
+    Settle();
+    Step(2);
+    ASSERT_TRUE(cottage.Upgradable->IsUpgrading());
+    EXPECT_FALSE(cottage.GetObject().GetInChildren<ReadyToUpgradeMark>(Include::Inactive))
+        << "back in the pool, as the level after the one being built is not open";
+
+    // The land built anew takes its marks from a pool of its own, and makes only what it shows.
+    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Id});
+    WaitForScene("LandScene");
+    EXPECT_EQ(Resolve<ReadyToUpgradeMark::Pool>().TotalCount(), made - 1);
+}
+
 } // namespace
 } // namespace client

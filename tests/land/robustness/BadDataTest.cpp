@@ -64,6 +64,32 @@ TEST_F(BadDataTest, EncountersThatWantOneCellEachGetACellOfTheirOwn) {
     EXPECT_EQ(std::ranges::adjacent_find(cells), cells.end());
 }
 
+TEST_F(BadDataTest, ARandomEncounterSpawnedLiveStandsOnlyOnTheLandItIsFor) {
+    SignIn();
+    const std::size_t before = Driver().Encounters.size();
+    const auto spawned = [&](std::string map, Vector2i pos) {
+        return RandomEncounterState{
+            .Encounter = {.Map = std::move(map), .Encounter = {.id = Guid::NewGuid(), .type = "arena", .pos = pos}},
+            .SpawnedAt = Now()};
+    };
+    const RandomEncounterState here = spawned(server.Profile().Land->name, {4, 14});
+    const RandomEncounterState elsewhere = spawned(GlobalEncounterItem::WorldMap, {6, 14});
+    auto changes = MakeRef<RandomEncounterChangeSet>();
+    changes->Add(RandomEncounterChangeSet::ChangeType::Added, here);
+    changes->Add(RandomEncounterChangeSet::ChangeType::Added, elsewhere);
+    server.Push(PlayerDeltaUpdateResponse{.Data = {.RandomEncounters = changes}});
+    Step(5);
+    EXPECT_EQ(Driver().Encounters.size(), before + 1);
+    EXPECT_TRUE(Driver().Encounters.Find(here.Id()));
+    EXPECT_FALSE(Driver().Encounters.Find(elsewhere.Id()));
+
+    auto removal = MakeRef<RandomEncounterChangeSet>();
+    removal->Add(RandomEncounterChangeSet::ChangeType::Removed, here);
+    server.Push(PlayerDeltaUpdateResponse{.Data = {.RandomEncounters = removal}});
+    Step(3);
+    EXPECT_EQ(Driver().Encounters.size(), before);
+}
+
 TEST_F(BadDataTest, ChangesOfUnknownThingsChangeNothing) {
     SignIn();
     const std::size_t before = Driver().Constructions.size();

@@ -1,7 +1,15 @@
+#include "client/core/camera/CameraController.h"
 #include "client/core/state/GameController.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/level/LandLevelManager.h"
+#include "engine/clips/ClipPlayer.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/Graphics.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/Box.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace client {
@@ -12,6 +20,16 @@ using namespace testing;
 class LandSceneTest : public support::ClientTest {
 protected:
     LandLevelManager& Driver() { return Resolve<LandLevelManager>(); }
+
+    /// Moves the mouse over the middle of the cell and gives back the developers' labels of the next frame.
+    std::vector<std::string> DebugLabelsOver(Vector2i cell) {
+        const Vec3 middle = Driver().Grid().GridPointToWorldPoint(cell, AbstractGrid::AnchorType::Center);
+        Input::Current().PostMouseMove(ScreenPointOf(Vec2(middle)));
+        Step(2);
+        std::vector<std::string> texts;
+        for (const auto& label : Graphics::Current().DebugLabels()) texts.push_back(label.Text);
+        return texts;
+    }
 };
 
 TEST_F(LandSceneTest, ANewcomerSeesTheCampWithItsBuildings) {
@@ -25,6 +43,82 @@ TEST_F(LandSceneTest, ANewcomerSeesTheCampWithItsBuildings) {
     EXPECT_FALSE(IsShown("LandButton"));
     Step(30);
     SavePicture("land");
+}
+
+TEST_F(LandSceneTest, AnEncounterShowsUpInAPuffOfDustBeforeItStandsIdle) {
+    server.SkipAllQuests();
+    SignIn();
+    ASSERT_EQ(Driver().Encounters.size(), 1u);
+    const Handle<Encounter> encounter = Driver().Encounters.begin()->second;
+    const auto figureAndPuff = [&] {
+        std::pair<ClipPlayer*, ClipPlayer*> players{};
+        for (ClipPlayer* player : encounter->GetObject().GetAllInChildren<ClipPlayer>(Include::Inactive)) {
+            (player->HasSequence("idle") ? players.first : players.second) = player;
+        }
+        return players;
+    };
+
+    const auto [figure, puff] = figureAndPuff();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(puff, nullptr) << "the appear clip plays as the encounter shows up";
+    EXPECT_TRUE(figure->GetObject().IsActiveInHierarchy()) << "the figure shows under the puff";
+    EXPECT_FALSE(figure->IsPlaying());
+    EXPECT_TRUE(puff->IsPlaying());
+    EXPECT_GT(puff->GetDrawOrder(), figure->GetDrawOrder());
+    SavePicture("encounter_appearing");
+
+    StepUntil([&] { return figureAndPuff().second == nullptr; }, std::chrono::seconds(5));
+    EXPECT_TRUE(figure->IsPlaying());
+    EXPECT_EQ(figure->CurrentSequence().Name, "idle");
+}
+
+TEST_F(LandSceneTest, WithTheCheatsOnTheCellUnderTheMouseIsNamedForDevelopers) {
+    server.SkipAllQuests();
+    Overrides.EnableCheats = true;
+    SignIn();
+    EXPECT_THAT(DebugLabelsOver({3, -2}), Contains("TileI (new): 3/-2"));
+    EXPECT_THAT(DebugLabelsOver({-4, 5}), Contains("TileI (new): -4/5"));
+    EXPECT_THAT(DebugLabelsOver({-4, 5}), Contains(StartsWith("Mouse: ")));
+    SavePicture("grid_snap_aid");
+    const Object* tester = Driver().GetObject().GetScene().Root().Find("TileSnapGridTester");
+    ASSERT_NE(tester, nullptr);
+    EXPECT_EQ(tester->Position(), Driver().Grid().GridPointToWorldPoint({-4, 5}, AbstractGrid::AnchorType::Default));
+}
+
+TEST_F(LandSceneTest, TheContextPanelNeverCoversTheBuildingItBelongsTo) {
+    server.SkipAllQuests();
+    SignIn();
+    Construction* cottage = nullptr;
+    for (const auto& [id, construction] : Driver().Constructions) {
+        if (construction->Type == "b_cottage") cottage = construction.Get();
+    }
+    ASSERT_NE(cottage, nullptr);
+    Camera& camera = Resolve<Camera>();
+    const auto bottomOnScreen = [&] { return camera.WorldToScreenPoint(Vec2(cottage->GetBounds().Min)).y; };
+
+    // Pan until the cottage stands at the foot of the screen, where its panel will open.
+    Resolve<CameraController>().MoveDelta(camera.ScreenToWorldPoint({0, bottomOnScreen() - 230}) -
+                                          camera.ScreenToWorldPoint({0, 0}));
+    Step();
+    ASSERT_LT(bottomOnScreen(), 300);
+    // The first tap collects what it has made; the second selects it.
+    Tap(cottage->GetObject());
+    Settle();
+    Step(3);
+    Tap(cottage->GetObject());
+    Step(3);
+    ASSERT_TRUE(IsShown("InfoButton"));
+    float panelTop = 0;
+    for (const ui::Button* button : Get("InfoButton").Parent()->GetAllInChildren<ui::Button>())
+        panelTop = std::max(panelTop, button->GetBox().ScreenRect().Max.y);
+    EXPECT_GE(bottomOnScreen(), panelTop);
+    SavePicture("context_panel_low_building");
+}
+
+TEST_F(LandSceneTest, WithoutTheCheatsNoCellIsNamed) {
+    server.SkipAllQuests();
+    SignIn();
+    EXPECT_THAT(DebugLabelsOver({3, -2}), Not(Contains(StartsWith("TileI"))));
 }
 
 } // namespace
