@@ -31,6 +31,7 @@ public:
 
     /// Selected whenever nothing else is, so that the back key always has a receiver.
     void SetDefaultSelected(Object* object);
+    Object* DefaultSelected() const { return _defaultSelected.Get(); }
 
     void AddRaycaster(Raycaster& raycaster) { _raycasters.push_back(&raycaster); }
     void RemoveRaycaster(Raycaster& raycaster) { std::erase(_raycasters, &raycaster); }

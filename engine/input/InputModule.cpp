@@ -122,7 +122,11 @@ void InputModule::ProcessKeyboard() const {
         const Key key = std::get<Key>(keystroke);
         if (key == Key::Back && events.IsTyping()) Input::Current().ConsumeBackKey();
         Send(events.Selected(), &ITextInputHandler::OnKey, key);
-        if (key == Key::Back) Send(events.Selected(), &ICancelHandler::OnCancel);
+        if (key != Key::Back) continue;
+        // A selected object that takes no back key, such as a counter that shows its tip, leaves it to the default.
+        Object* selected = events.Selected();
+        const bool isTaken = events.IsTyping() || FindHandler<ICancelHandler>(selected) == selected;
+        Send(isTaken ? selected : events.DefaultSelected(), &ICancelHandler::OnCancel);
     }
 }
 

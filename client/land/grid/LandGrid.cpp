@@ -1,6 +1,7 @@
 #include "client/land/grid/LandGrid.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace client {
@@ -33,9 +34,12 @@ int FloorToInt(float value) {
 
 Vec3 LandGrid::GridPointToWorldPoint(Vector2i p, AnchorType anchorType) const {
     const AnchorOffset offset = OffsetOf(anchorType);
-    const auto across = static_cast<float>(128 * (p.x - p.y));
-    const auto down = static_cast<float>(64 * (p.x + p.y));
-    return {MapCenter.x + across + offset.Across, MapCenter.y - (down + offset.Down), static_cast<float>(-(p.x + p.y))};
+    // In 64 bits, so that a cell far out, as a server may send, gives a far point rather than an overflow.
+    const auto x = static_cast<std::int64_t>(p.x);
+    const auto y = static_cast<std::int64_t>(p.y);
+    const auto across = static_cast<float>(128 * (x - y));
+    const auto down = static_cast<float>(64 * (x + y));
+    return {MapCenter.x + across + offset.Across, MapCenter.y - (down + offset.Down), static_cast<float>(-(x + y))};
 }
 
 Vector2i LandGrid::WorldPointToGridPoint(Vec2 w) const {

@@ -72,8 +72,23 @@ void LandLevelManager::OnStart() {
 }
 
 Task<> LandLevelManager::Load() {
-    const ProgressOperation operation = _gameController->SceneLoader().CreateOperation("ui.loading.land");
-    co_await LoadLand(_gameController->CurrentLand, operation);
+    ProgressOperation operation = _gameController->SceneLoader().CreateOperation("ui.loading.land");
+    try {
+        co_await LoadLand(_gameController->CurrentLand, operation);
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        // A land that cannot stand would leave the player before an empty screen: a neighbour's gives way to the
+        // player's own, and the player's own to the world map, from which it can be entered again.
+        log::Error("The land could not be shown: {}", error.what());
+        operation.Dispose();
+        const auto player = _gameController->Player();
+        if (player && !_gameController->IsCurrentLandOwner()) {
+            _networkManager->SendRequest(LandRequest{.Id = player->Id});
+        } else {
+            _gameController->LoadScene(GameController::SceneMap);
+        }
+    }
 }
 
 void LandLevelManager::OnDestroy() {

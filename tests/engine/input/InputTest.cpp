@@ -103,6 +103,31 @@ TEST_F(InputTest, TheBackKeyBelongsToWhoeverIsTyping) {
     EXPECT_THAT(trace, ElementsAre("select", "hello", "key", "deselect"));
 }
 
+struct Tip : Component, ISelectHandler {
+    void OnSelect() override {}
+    void OnDeselect() override {}
+};
+
+struct Receiver : Component, ICancelHandler {
+    int Cancels = 0;
+    void OnCancel() override { ++Cancels; }
+};
+
+TEST_F(InputTest, TheBackKeyReachesTheDefaultWhenTheSelectedObjectTakesNone) {
+    Scene& scene = *World::Current().ActiveScene();
+    Object& counter = scene.CreateObject("Counter");
+    counter.Add<Tip>();
+    counter.Add<Patch>(2000, 5);
+    auto& receiver = scene.CreateObject("Receiver").Add<Receiver>();
+    EventSystem::Current().SetDefaultSelected(&receiver.GetObject());
+
+    PressBack();
+    TapAt({1500, 500});
+    ASSERT_EQ(EventSystem::Current().Selected(), &counter);
+    PressBack();
+    EXPECT_EQ(receiver.Cancels, 2);
+}
+
 TEST_F(InputTest, AClickHandlerMayDestroyItsWholeScene) {
     button->Clicked = [this](auto&) {
         button->GetObject().GetScene().Root().DestroyImmediately();

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <ranges>
 #include <stdexcept>
 #include <vector>
@@ -43,6 +44,9 @@ TEST(GridTest, LandCellsAreDiamondsBelowTheirTopCorner) {
     EXPECT_EQ(grid.GridPointToWorldPoint({0, 1}, Anchor::Center), Vec3(-128, -128, -1));
     EXPECT_EQ(grid.GridPointToWorldPoint({2, 3}, Anchor::TopLeftSide), Vec3(-192, -352, -5));
     EXPECT_THROW((void)grid.GridPointToWorldPoint({0, 0}, static_cast<Anchor>(6)), std::out_of_range);
+    // A cell far out, as a server may send, lies far away rather than overflowing.
+    constexpr int far = std::numeric_limits<int>::max() - 7;
+    EXPECT_GT(grid.GridPointToWorldPoint({far, -far}, Anchor::Default).x, 5e11f);
 
     const std::vector<std::pair<Vec2, Vector2i>> points{{{0, 0}, {0, 0}},    {{0, -1}, {0, 0}},  {{0, -64}, {0, 0}},
                                                         {{0, -128}, {1, 1}}, {{-1, 0}, {-1, 0}}, {{1, 0}, {0, -1}}};

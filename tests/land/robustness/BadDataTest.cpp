@@ -142,5 +142,24 @@ TEST_F(BadDataTest, LeavingTheLandWithTimersAndQuestionsPendingIsClean) {
     EXPECT_TRUE(Resolve<FloatingBubbleDirector>().ViewOf(hq.FloatingBubbleProvider()));
 }
 
+TEST_F(BadDataTest, ALandThatCannotStandGivesWayToOneThatCan) {
+    const std::string home = server.Profile().Land->name;
+    server.EditProfile([&](EVCommon::Player& player) { player.Land->name = "m_nowhere"; });
+    SignIn(GameController::SceneMap);
+    EXPECT_THAT(LogLines, Contains(HasSubstr("The land could not be shown")));
+
+    // The player's own land again, and then a neighbour's that cannot stand.
+    server.EditProfile([&](EVCommon::Player& player) { player.Land->name = home; });
+    server.Push(LandResponse{.Id = server.PlayerId(), .Land = server.Profile().Land});
+    WaitForScene(GameController::SceneLand);
+    auto nowhere = MakeRef<LandPrototype>(*server.Profile().Land);
+    nowhere->name = "m_nowhere";
+    server.Push(LandResponse{.Id = Guid::NewGuid(), .Land = nowhere, .OwnerName = "Nobody"});
+    StepUntil([&] { return server.Received<LandRequest>().size() == 1; });
+    WaitForScene(GameController::SceneLand);
+    EXPECT_TRUE(Game().IsCurrentLandOwner());
+    EXPECT_THAT(TakeProblems(), Each(HasSubstr("Missing asset: m_nowhere")));
+}
+
 } // namespace
 } // namespace client
