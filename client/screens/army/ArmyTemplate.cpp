@@ -1,6 +1,7 @@
 #include "client/screens/army/ArmyTemplate.h"
 
 #include "client/core/kit/Kit.h"
+#include "client/core/units/UnitTypeNames.h"
 #include "client/screens/units/UnitUpgradeTemplate.h"
 
 #include <fmt/core.h>
@@ -27,19 +28,6 @@ ui::Element TypeToggle(ArmyUnitPanel& screen, const UnitTypeLocalizationItem& ma
 }
 
 } // namespace
-
-UnitTypeFilter ArmyTypeFilters() {
-    const std::pair<UnitType, const char*> types[] = {
-        {UnitType::Any, "Any"},           {UnitType::Hero, "Hero"},
-        {UnitType::Infantry, "Infantry"}, {UnitType::Artillery, "Artillery"},
-        {UnitType::Vehicle, "Vehicle"},   {UnitType::Tank, "Tank"}};
-    UnitTypeFilter filters;
-    for (const auto& [type, name] : types) {
-        filters.UnitTypeMappings.push_back(
-            {.Filter = {type}, .LocalizedString = kit::ClientText(fmt::format("unit_type.{}", name))});
-    }
-    return filters;
-}
 
 ui::Element ArmyUnitTemplate(ArmyUnitItem& row) {
     const ui::Element portrait = kit::Socket(kit::Icon(row.Image, kit::MediumIcon).Named("Image"))
