@@ -10,16 +10,16 @@ namespace client {
 
 namespace {
 
-ui::Element StateToggle(ArmyUnitPanel& screen, const char* caption) {
-    return ui::Embed<ArmyFilterToggle>(screen.FilterToggles, [caption](ArmyFilterToggle& toggle) {
+ui::Element StateToggle(const char* caption) {
+    return ui::Embed<ArmyFilterToggle>({}, [caption](ArmyFilterToggle& toggle) {
         return kit::TabButton(toggle.Button, caption, toggle.Image)
             .Holding({kit::Number(toggle.Count).Named("Count")})
             .Flex();
     });
 }
 
-ui::Element TypeToggle(ArmyUnitPanel& screen, const UnitTypeLocalizationItem& mapping) {
-    return ui::Embed<ArmyTypeToggle>(screen.TypeToggles, [mapping](ArmyTypeToggle& toggle) {
+ui::Element TypeToggle(const UnitTypeLocalizationItem& mapping) {
+    return ui::Embed<ArmyTypeToggle>({}, [mapping](ArmyTypeToggle& toggle) {
         toggle.AssociatedUnitFilter = mapping.Filter;
         return kit::TabButton(toggle.Button, mapping.LocalizedString, toggle.Background)
             .Holding({kit::Number(toggle.Count).Named("Count")})
@@ -52,14 +52,14 @@ ui::Element ArmyTemplate(ArmyUnitPanel& screen) {
     screen.UnitTypeFilter = ArmyTypeFilters();
 
     std::vector<ui::Element> types;
-    for (const auto& mapping : screen.UnitTypeFilter.UnitTypeMappings) types.push_back(TypeToggle(screen, mapping));
+    for (const auto& mapping : screen.UnitTypeFilter.UnitTypeMappings) types.push_back(TypeToggle(mapping));
 
     return kit::Window("ui.army.title",
                        ui::Column({
                                       ui::Row({
-                                                  StateToggle(screen, "ui.army.state.active"),
-                                                  StateToggle(screen, "ui.army.state.recovery"),
-                                                  StateToggle(screen, "ui.army.state.dead"),
+                                                  StateToggle("ui.army.state.active"),
+                                                  StateToggle("ui.army.state.recovery"),
+                                                  StateToggle("ui.army.state.dead"),
                                               })
                                           .Gap(kit::TightGap)
                                           .Named("States"),
