@@ -15,10 +15,12 @@
 #include "client/core/kit/Counters.h"
 #include "client/core/kit/Theme.h"
 #include "client/core/scene/Layers.h"
+#include "client/screens/cheats/CheatsInterfaceInvoker.h"
 #include "engine/drawing/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Element.h"
+#include "engine/ui/layout/Box.h"
 
 namespace app {
 
@@ -124,6 +126,10 @@ void BattleSceneInstaller(Scene& scene) {
     uiManager.BattleWinInterface = MakeScreen<BattleWinInterfacePanel>(screens, BattleWinInterfaceTemplate);
     uiManager.BattleDefeatInterface = MakeScreen<BattleDefeatInterfacePanel>(screens, BattleDefeatInterfaceTemplate);
     uiManager.BattleInterface->GetObject().SetActive(true);
+    // The player's level badge also opens the developers' shortcuts, when they are on.
+    Object& badge = uiManager.BattleInterface->Level->GetObject();
+    badge.GetOrAdd<ui::Box>().IsTapTarget = true;
+    badge.Add<CheatsInterfaceInvoker>();
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "client/battle/grid/BattleGridView.h"
 #include "client/core/assets/ResourceManager.h"
 #include "client/core/kit/Kit.h"
+#include "client/core/units/UnitTypeNames.h"
 
 #include <fmt/core.h>
 
@@ -118,26 +119,6 @@ void PreBattleInterfacePanel::OnClickBattleStart() {
     }
 }
 
-namespace {
-
-UnitTypeFilter ArmyFilters() {
-    UnitTypeFilter filters;
-    const std::pair<UnitType, const char*> types[] = {
-        {UnitType::Any, "any"},           {UnitType::Hero, "hero"},
-        {UnitType::Infantry, "infantry"}, {UnitType::Artillery, "artillery"},
-        {UnitType::Vehicle, "vehicle"},   {UnitType::Tank, "tank"}};
-    static constexpr const char* names[] = {"Any", "Hero", "Infantry", "Artillery", "Vehicle", "Tank"};
-    for (std::size_t i = 0; i < std::size(types); ++i) {
-        const auto [type, icon] = types[i];
-        filters.UnitTypeMappings.push_back({.Filter = {type},
-                                            .LocalizedString = kit::ClientText(fmt::format("unit_type.{}", names[i])),
-                                            .Image = fmt::format("Sprites/Icon/type_{}", icon)});
-    }
-    return filters;
-}
-
-} // namespace
-
 ui::Element PreBattleInterfaceTemplate(PreBattleInterfacePanel& panel) {
     const ui::Element list = kit::List(panel.ArmyUnitsSlider, ui::TemplateOf(PrebattleUnitTemplate),
                                        {.Direction = ui::Horizontal, .WhenEmpty = "ui.battle.no_units"})
@@ -147,7 +128,7 @@ ui::Element PreBattleInterfaceTemplate(PreBattleInterfacePanel& panel) {
     return kit::Hud({
         kit::Board(
             ui::Row({
-                kit::CategoryButton(panel.UnitsCategoryButton, ArmyFilters()).Named("UnitsCategoryButton"),
+                kit::CategoryButton(panel.UnitsCategoryButton, ArmyTypeFilters()).Named("UnitsCategoryButton"),
                 list,
                 ui::Column({
                     kit::Amount(kit::Icon("Sprites/Icon/army"), panel.UnitsCounter).Named("UnitsCounter"),

@@ -4,27 +4,12 @@
 #include "client/battle/units/UnitView.h"
 #include "client/core/assets/ResourceManager.h"
 #include "client/core/kit/Kit.h"
+#include "client/core/units/UnitTypeNames.h"
 #include "rules/battle/skills/SkillPrototype.h"
 
 #include <fmt/core.h>
 
 namespace client {
-
-namespace {
-
-std::string_view DamageTypeName(DamageType type) {
-    switch (type) {
-    case DamageType::Unknown: return "Unknown";
-    case DamageType::Bullet: return "Bullet";
-    case DamageType::Crush: return "Crush";
-    case DamageType::Explosion: return "Explosion";
-    case DamageType::Stab: return "Stab";
-    case DamageType::Flame: return "Flame";
-    }
-    return "Unknown";
-}
-
-} // namespace
 
 void SkillController::Load(Ref<UnitSkill> skill, bool isSelected) {
     _skill = std::move(skill);

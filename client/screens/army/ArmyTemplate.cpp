@@ -1,6 +1,7 @@
 #include "client/screens/army/ArmyTemplate.h"
 
 #include "client/core/kit/Kit.h"
+#include "client/core/units/UnitTypeNames.h"
 #include "client/screens/units/UnitUpgradeTemplate.h"
 
 #include <fmt/core.h>
@@ -9,16 +10,16 @@ namespace client {
 
 namespace {
 
-ui::Element StateToggle(ArmyUnitPanel& screen, const char* caption) {
-    return ui::Embed<ArmyFilterToggle>(screen.FilterToggles, [caption](ArmyFilterToggle& toggle) {
+ui::Element StateToggle(const char* caption) {
+    return ui::Embed<ArmyFilterToggle>({}, [caption](ArmyFilterToggle& toggle) {
         return kit::TabButton(toggle.Button, caption, toggle.Image)
             .Holding({kit::Number(toggle.Count).Named("Count")})
             .Flex();
     });
 }
 
-ui::Element TypeToggle(ArmyUnitPanel& screen, const UnitTypeLocalizationItem& mapping) {
-    return ui::Embed<ArmyTypeToggle>(screen.TypeToggles, [mapping](ArmyTypeToggle& toggle) {
+ui::Element TypeToggle(const UnitTypeLocalizationItem& mapping) {
+    return ui::Embed<ArmyTypeToggle>({}, [mapping](ArmyTypeToggle& toggle) {
         toggle.AssociatedUnitFilter = mapping.Filter;
         return kit::TabButton(toggle.Button, mapping.LocalizedString, toggle.Background)
             .Holding({kit::Number(toggle.Count).Named("Count")})
@@ -27,19 +28,6 @@ ui::Element TypeToggle(ArmyUnitPanel& screen, const UnitTypeLocalizationItem& ma
 }
 
 } // namespace
-
-UnitTypeFilter ArmyTypeFilters() {
-    const std::pair<UnitType, const char*> types[] = {
-        {UnitType::Any, "Any"},           {UnitType::Hero, "Hero"},
-        {UnitType::Infantry, "Infantry"}, {UnitType::Artillery, "Artillery"},
-        {UnitType::Vehicle, "Vehicle"},   {UnitType::Tank, "Tank"}};
-    UnitTypeFilter filters;
-    for (const auto& [type, name] : types) {
-        filters.UnitTypeMappings.push_back(
-            {.Filter = {type}, .LocalizedString = kit::ClientText(fmt::format("unit_type.{}", name))});
-    }
-    return filters;
-}
 
 ui::Element ArmyUnitTemplate(ArmyUnitItem& row) {
     const ui::Element portrait = kit::Socket(kit::Icon(row.Image, kit::MediumIcon).Named("Image"))
@@ -64,14 +52,14 @@ ui::Element ArmyTemplate(ArmyUnitPanel& screen) {
     screen.UnitTypeFilter = ArmyTypeFilters();
 
     std::vector<ui::Element> types;
-    for (const auto& mapping : screen.UnitTypeFilter.UnitTypeMappings) types.push_back(TypeToggle(screen, mapping));
+    for (const auto& mapping : screen.UnitTypeFilter.UnitTypeMappings) types.push_back(TypeToggle(mapping));
 
     return kit::Window("ui.army.title",
                        ui::Column({
                                       ui::Row({
-                                                  StateToggle(screen, "ui.army.state.active"),
-                                                  StateToggle(screen, "ui.army.state.recovery"),
-                                                  StateToggle(screen, "ui.army.state.dead"),
+                                                  StateToggle("ui.army.state.active"),
+                                                  StateToggle("ui.army.state.recovery"),
+                                                  StateToggle("ui.army.state.dead"),
                                               })
                                           .Gap(kit::TightGap)
                                           .Named("States"),

@@ -9,7 +9,4 @@ namespace client {
 ui::Element ArmyTemplate(ArmyUnitPanel& screen);
 ui::Element ArmyUnitTemplate(ArmyUnitItem& row);
 
-/// Every kind of unit, then each kind on its own.
-UnitTypeFilter ArmyTypeFilters();
-
 } // namespace client

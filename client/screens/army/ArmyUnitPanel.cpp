@@ -5,6 +5,13 @@
 
 namespace client {
 
+void ArmyUnitPanel::Initialize(GameController& gameController, InChildren<ArmyFilterToggle> filterToggles,
+                               InChildren<ArmyTypeToggle> typeToggles) {
+    _gameController = &gameController;
+    FilterToggles = std::move(filterToggles.Value);
+    TypeToggles = std::move(typeToggles.Value);
+}
+
 void ArmyUnitPanel::OnEnable() {
     ListenWhileEnabled(_gameController->ArmyChanged, &ArmyUnitPanel::RefreshUnitList);
     for (const auto& toggle : FilterToggles)

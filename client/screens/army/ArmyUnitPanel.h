@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/screens/army/ArmyToggles.h"
+#include "engine/injection/Arguments.h"
 #include "engine/ui/lists/ScrollList.h"
 
 #include <map>
@@ -20,7 +21,9 @@ public:
     std::vector<Handle<ArmyFilterToggle>> FilterToggles;
     std::vector<Handle<ArmyTypeToggle>> TypeToggles;
 
-    void Initialize(GameController& gameController) { _gameController = &gameController; }
+    /// The toggles are every one found under the screen, hidden ones included.
+    void Initialize(GameController& gameController, InChildren<ArmyFilterToggle> filterToggles,
+                    InChildren<ArmyTypeToggle> typeToggles);
 
     void Load();
     void ApplyUnitState(UnitState state);

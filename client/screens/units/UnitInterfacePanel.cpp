@@ -2,6 +2,7 @@
 
 #include "client/core/assets/ResourceManager.h"
 #include "client/core/state/GameController.h"
+#include "client/core/units/UnitTypeNames.h"
 #include "client/screens/units/SkillPreviewGrid.h"
 #include "client/screens/units/UnitSkillToggle.h"
 #include "client/screens/units/UnitUpgradeControls.h"
@@ -9,22 +10,6 @@
 #include <fmt/core.h>
 
 namespace client {
-
-namespace {
-
-std::string_view DamageTypeName(DamageType type) {
-    switch (type) {
-    case DamageType::Unknown: return "Unknown";
-    case DamageType::Bullet: return "Bullet";
-    case DamageType::Crush: return "Crush";
-    case DamageType::Explosion: return "Explosion";
-    case DamageType::Stab: return "Stab";
-    case DamageType::Flame: return "Flame";
-    }
-    return "Unknown";
-}
-
-} // namespace
 
 void UnitInterfacePanel::OnEnable() {
     ListenWhileEnabled(_gameController->ArmyChanged, &UnitInterfacePanel::Reload);

@@ -55,5 +55,15 @@ TEST_F(CheatsTest, InABattleTheEnemyFallsWhenTheBattleNextTakesThePlayersCommand
     }));
 }
 
+TEST_F(CheatsTest, TheBattlesLevelBadgeOpensThemToo) {
+    Overrides.EnableCheats = true;
+    StartBattle();
+
+    LongPressAt(PointOn(Get("Level")));
+    Step();
+    EXPECT_TRUE(IsShown("CheatsInterface"));
+    EXPECT_TRUE(IsInteractable("InstantVictoryButton"));
+}
+
 } // namespace
 } // namespace client

@@ -8,6 +8,7 @@
 #include "client/screens/dialogs/DialogController.h"
 #include "engine/ui/graphics/Image.h"
 #include "localserver/LocalServer.h"
+#include "rules/player/Player.h"
 #include "tests/screens/ScreensTest.h"
 
 namespace client {
@@ -106,6 +107,27 @@ TEST_F(QuestsTest, AGoToOnSomeoneElsesLandLeadsHomeFirstAndActsThere) {
     EXPECT_TRUE(IPlayerContextExtension::IsCurrentLandOwner(Game()));
     EXPECT_THAT(server.Received<LandRequest>(), ElementsAre(Field(&LandRequest::Id, server.PlayerId())));
     EXPECT_NE(dynamic_cast<Encounter*>(Resolve<SelectionTracker>().CurrentSelected()), nullptr);
+}
+
+TEST_F(QuestsTest, AGoToAnEncounterOnTheWorldMapLoadsTheMapAndSelectsIt) {
+    const Guid roadblock = Guid::Parse("ed745c36-c22b-56b6-946f-95c27f0489ed");
+    server.SkipAllQuests();
+    server.EditProfile([](Player& profile) {
+        profile.Quests->push_back({.QuestId = "q_road", .TaskValue = {{0, 1}, {1, 1}}, .IsActive = true});
+    });
+    Start(true);
+    ReadDialogue();
+
+    Tap("QuestButton");
+    Step(2);
+    Tap("GoToButton");
+    EXPECT_FALSE(IsShown("QuestsInterface"));
+    // The row and the land go away while the go-to is on its way; it goes on in the map's scene.
+    WaitForScene("MapScene");
+    StepUntil([&] { return Resolve<SelectionTracker>().CurrentSelected() != nullptr; });
+    const auto* encounter = dynamic_cast<Encounter*>(Resolve<SelectionTracker>().CurrentSelected());
+    ASSERT_NE(encounter, nullptr);
+    EXPECT_EQ(encounter->Id, roadblock);
 }
 
 } // namespace
