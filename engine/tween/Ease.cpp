@@ -15,6 +15,7 @@ float Evaluate(Ease ease, float t) {
     case Ease::OutQuad: return 1 - left * left;
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
     case Ease::InOutSine: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
+    case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: return 1 - left * left * left;
     case Ease::OutBack: return 1 - left * left * (left - Overshoot * t);
     }

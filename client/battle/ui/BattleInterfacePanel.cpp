@@ -105,7 +105,7 @@ void BattleInterfacePanel::SetAuthorAlpha(float alpha) {
 Task<> BattleInterfacePanel::AuthorLabelShow() {
     if (!HasAuthor()) co_return;
     AuthorLabelText->SetActive(true);
-    co_await Tween::Run(*this, 0.5f, [this](float t) { SetAuthorAlpha(t); }).SetEase(Ease::InQuad);
+    co_await Tween::Run(*this, 0.5f, [this](float t) { SetAuthorAlpha(t); }).SetEase(Ease::InCubic);
 }
 
 Task<> BattleInterfacePanel::AuthorLabelHide() {
