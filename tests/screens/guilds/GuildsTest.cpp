@@ -1,5 +1,6 @@
 #include "client/core/state/GameController.h"
 #include "client/screens/guilds/GuildLists.h"
+#include "engine/ui/layout/Box.h"
 #include "localserver/LocalServer.h"
 #include "tests/screens/ScreensTest.h"
 #include "tests/support/RemotePlayer.h"
@@ -126,6 +127,38 @@ TEST_F(GuildsTest, TheSearchPagesThroughTheGuildsAndAnApplicationAwaitsItsAnswer
     EXPECT_EQ(TextOf("Page"), "1");
     EXPECT_THAT(FindAll("GuildListAdapter/Title"), IsEmpty());
     EXPECT_TRUE(IsShown("GuildListAdapter/EmptyLook") || TextOf("GuildListAdapter") == "No guild goes by that name.");
+}
+
+TEST_F(GuildsTest, GuildNamesFromOtherPlayersAreShownAsPlainTextWithinTheirRows) {
+    Start();
+    Tap("GuildsButton");
+    Tap("GuildJoinButton");
+    Tap("SearchText");
+    Type("Lamp");
+    Tap("SearchButton");
+    Answer();
+
+    const std::string hostile[] = {"<b>bold</b> <color=red>red</color>", "{0} {name, plural, one {#}}",
+                                   "bad \xff\xfe bytes \xc3", std::string(10'000, 'W')};
+    auto guilds = List<EVCommon::Ref<GuildInfo>>::Empty();
+    for (const auto& name : hostile) guilds.push_back(MakeRef<GuildInfo>({.Id = Guid::NewGuid(), .Name = name}));
+    server.Push(GuildSearchResponse{.CurrentPage = 1, .HasMore = false, .Guilds = guilds});
+    Step(2);
+
+    const auto titles = FindAll("GuildListAdapter/Title");
+    ASSERT_THAT(titles, SizeIs(4));
+    EXPECT_EQ(TextOf(*titles[0]), hostile[0]);
+    EXPECT_EQ(TextOf(*titles[1]), hostile[1]);
+    const Rect list = Get("GuildListAdapter").Require<ui::Box>().ScreenRect();
+    for (const auto* title : titles) {
+        const Rect text = title->Require<ui::Box>().ScreenRect();
+        EXPECT_GE(text.Min.x, list.Min.x);
+        EXPECT_LE(text.Max.x, list.Max.x);
+    }
+    for (const auto* button : FindAll("GuildListAdapter/JoinButton")) {
+        EXPECT_LE(button->Require<ui::Box>().ScreenRect().Max.x, list.Max.x);
+    }
+    SavePictures("guild-join-hostile");
 }
 
 } // namespace
