@@ -4,6 +4,7 @@
 #include "client/core/modal/UIManagerBase.h"
 #include "client/core/state/GameController.h"
 #include "client/screens/quests/QuestNavigation.h"
+#include "engine/assets/Assets.h"
 #include "rules/config/EncounterPrototype.h"
 #include "rules/config/UnitPrototype.h"
 
@@ -21,6 +22,13 @@ void SetName(LocalizedString& title, const PrototypeMap<Prototype>& prototypes, 
     } else {
         title.SetVariable("0", id);
     }
+}
+
+/// A building's icon, or the default one when the content has no picture of that name.
+std::string ConstructionIconKey(const std::string& icon) {
+    std::string key = ResourceManager::LocateConstructionIcon(icon);
+    if (Assets::Current().Find<Sprite>(key)) return key;
+    return std::string(ResourceManager::DefaultIconPath);
 }
 
 template <class Prototype>
@@ -59,13 +67,13 @@ void QuestTaskItem::FillQuestTask(Ref<const AbstractQuestTask> task) {
         title.SetKey("task.construction_completed");
         SetName(title, config.ConstructionPrototypes(), built->ConstructionId);
         const auto prototype = Find(config.ConstructionPrototypes(), built->ConstructionId);
-        SetIcon(prototype ? ResourceManager::LocateConstructionIcon(prototype->icon) : "");
+        SetIcon(prototype ? ConstructionIconKey(prototype->icon) : "");
     } else if (const auto* upgraded = dynamic_cast<const ConstructionUpgradedQuestTask*>(task.get())) {
         title.SetKey("task.construction_upgraded");
         SetName(title, config.ConstructionPrototypes(), upgraded->ConstructionId);
         title.SetVariable("1", upgraded->Level);
         const auto prototype = Find(config.ConstructionPrototypes(), upgraded->ConstructionId);
-        SetIcon(prototype ? ResourceManager::LocateConstructionIcon(prototype->icon) : "");
+        SetIcon(prototype ? ConstructionIconKey(prototype->icon) : "");
     } else if (const auto* encounter = dynamic_cast<const EncounterCompletedQuestTask*>(task.get())) {
         title.SetKey("task.encounter_completed");
         SetName(title, config.EncounterPrototypes(), encounter->EncounterItem.type);
