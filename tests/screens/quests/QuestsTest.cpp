@@ -3,6 +3,7 @@
 #include "client/core/state/GameController.h"
 #include "client/core/state/IPlayerContextExtension.h"
 #include "client/core/widgets/CatalogImage.h"
+#include "client/land/constructions/Construction.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "client/screens/dialogs/DialogController.h"
@@ -128,6 +129,29 @@ TEST_F(QuestsTest, AGoToAnEncounterOnTheWorldMapLoadsTheMapAndSelectsIt) {
     const auto* encounter = dynamic_cast<Encounter*>(Resolve<SelectionTracker>().CurrentSelected());
     ASSERT_NE(encounter, nullptr);
     EXPECT_EQ(encounter->Id, roadblock);
+}
+
+TEST_F(QuestsTest, AGoToABuildingFromTheWorldMapLeadsHomeAndShowsIt) {
+    server.SkipAllQuests();
+    server.EditProfile([](Player& profile) { profile.Quests->push_back({.QuestId = "q_hall", .IsActive = true}); });
+    Start(true);
+    ReadDialogue();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    ASSERT_EQ(ActiveScene(), "MapScene");
+
+    Tap("QuestButton");
+    Step(2);
+    server.ForgetRequests();
+    Tap("GoToButton");
+    EXPECT_FALSE(IsShown("QuestsInterface"));
+    WaitForScene("LandScene");
+    ASSERT_EQ(ActiveScene(), "LandScene");
+    StepUntil([&] { return Resolve<SelectionTracker>().CurrentSelected() != nullptr; });
+    EXPECT_THAT(server.Received<LandRequest>(), ElementsAre(Field(&LandRequest::Id, server.PlayerId())));
+    const auto* building = dynamic_cast<Construction*>(Resolve<SelectionTracker>().CurrentSelected());
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->Type, "b_hq");
 }
 
 } // namespace
