@@ -79,6 +79,8 @@ public:
     Handle<ui::Text> SpeedUpCost;
     Handle<ui::Slider> Slider;
     Handle<ui::Text> ElapsedText;
+    /// Shown in place of the time once a trained unit is ready.
+    Handle<ui::LocalizedText> ReadyText;
     Handle<ui::LocalizedText> LevelRequired;
     Handle<Object> Unit;
     Handle<Object> Empty;

@@ -45,6 +45,7 @@ TEST_F(QueueTest, ABarracksTrainsAUnitThatIsCollectedWhenReady) {
                 ElementsAre(Field(&ConstructionTrainRequest::ItemId, "u_ranger")));
     ASSERT_EQ(barracks.Trainer->GetQueue().size(), 1u);
     EXPECT_TRUE(IsShown("TrainerPanel/SpeedUpButton"));
+    EXPECT_FALSE(IsShown("TrainerPanel/ReadyText"));
     SavePicture("trainer_queue");
 
     // The only place is taken.
@@ -54,6 +55,10 @@ TEST_F(QueueTest, ABarracksTrainsAUnitThatIsCollectedWhenReady) {
 
     Wait(6s);
     ASSERT_TRUE(IsShown("SuccessButton"));
+    // The row says the unit is ready in place of its time.
+    EXPECT_TRUE(IsShown("TrainerPanel/ReadyText"));
+    EXPECT_FALSE(IsShown("TrainerPanel/SpeedUpButton"));
+    SavePicture("trainer_ready");
     const int before = Game().Player()->army.Get("u_ranger").AliveCount;
     Tap("SuccessButton");
     Settle();
