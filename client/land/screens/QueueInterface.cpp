@@ -177,6 +177,9 @@ void QueueSlotRow::OnCreate() {
     Listen(SuccessButton->Clicked, [this] {
         if (_aspect) _aspect->Collect(_slot);
     });
+    Listen(IconButton->Clicked, [this] {
+        if (_aspect && SuccessButton->GetObject().IsActiveSelf()) _aspect->Collect(_slot);
+    });
     Listen(RemoveButton->Clicked, [this] {
         if (_aspect) _aspect->Remove(_slot);
     });
@@ -223,6 +226,7 @@ void QueueSlotRow::ShowReady(bool isReady) {
     RemoveButton->SetActive(!isReady);
     const bool isHealer = _aspect && IsHealer(*_aspect);
     SpeedUpButton->SetActive(!isReady && !isHealer);
+    IconButton->SetInteractable(isReady && isHealer);
     // A trained unit says it is ready; a healed one just drops its bar.
     ReadyText->GetObject().SetActive(isReady && !isHealer);
     ElapsedText->GetObject().SetActive(!isReady || isHealer);
@@ -349,7 +353,7 @@ ui::Element SlotRowTemplate(QueueSlotRow& row) {
     const ui::Element unit =
         ui::Row(
             {
-                kit::Icon(row.Icon, kit::MediumIcon),
+                kit::Tappable<ui::Button>(row.IconButton, kit::Icon(row.Icon, kit::MediumIcon)).Named("IconButton"),
                 ui::Column({ui::Stack({kit::SmallNumber(row.ElapsedText),
                                        kit::Caption({row.ReadyText, "ui.queue.ready"}).Named("ReadyText")}),
                             kit::Bar(row.Slider)})

@@ -73,6 +73,8 @@ public:
 
     State CurrentState = State::Empty;
     Handle<ui::Image> Icon;
+    /// A healed unit's icon collects it too.
+    Handle<ui::Button> IconButton;
     Handle<ui::Button> SuccessButton;
     Handle<ui::Button> RemoveButton;
     Handle<ui::Button> SpeedUpButton;
