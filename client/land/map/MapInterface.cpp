@@ -96,6 +96,8 @@ void MapUIManager::MapSelectionChanged(ISelectable* current, ISelectable* old) {
     } else if (auto* encounter = dynamic_cast<Encounter*>(old)) {
         encounter->ToggleIcon(true);
         CloseEncounterInterface();
+    } else if (dynamic_cast<BaseStatefulConstruction*>(old) && ConstructionTitle) {
+        ConstructionTitle->Hide();
     }
     if (auto* producer = dynamic_cast<GlobalProducer*>(current)) {
         if (producer->IsEncounterKilled()) {
@@ -104,6 +106,8 @@ void MapUIManager::MapSelectionChanged(ISelectable* current, ISelectable* old) {
             producer->ToggleIcon(false);
             OpenEncounterInterface(*defenders, producer->Id(), producer->GetBounds());
         }
+    } else if (auto* building = dynamic_cast<BaseStatefulConstruction*>(current)) {
+        if (ConstructionTitle) ConstructionTitle->LoadData(*building);
     } else if (auto* encounter = dynamic_cast<Encounter*>(current); encounter && encounter->Prototype) {
         encounter->ToggleIcon(false);
         OpenEncounterInterface(*encounter->Prototype, encounter->Id, encounter->GetBounds());

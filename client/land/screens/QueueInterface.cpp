@@ -177,6 +177,9 @@ void QueueSlotRow::OnCreate() {
     Listen(SuccessButton->Clicked, [this] {
         if (_aspect) _aspect->Collect(_slot);
     });
+    Listen(IconButton->Clicked, [this] {
+        if (_aspect && SuccessButton->GetObject().IsActiveSelf()) _aspect->Collect(_slot);
+    });
     Listen(RemoveButton->Clicked, [this] {
         if (_aspect) _aspect->Remove(_slot);
     });
@@ -196,6 +199,8 @@ void QueueSlotRow::Load(QueueAspect& aspect, int slot) {
     Unit->SetActive(false);
     Empty->SetActive(false);
     Blocked->SetActive(false);
+    const Construction& construction = aspect.GetConstruction();
+    if (IsHealer(aspect) && (!construction.Prototype || !construction.Prototype->upgrades)) return;
     if (slot < std::ssize(queue)) {
         CurrentState = State::Unit;
         const auto prototype = _gameController->ConfigProvider().UnitPrototypes().Get(queue[slot]->ItemId);
@@ -219,7 +224,13 @@ void QueueSlotRow::ShowReady(bool isReady) {
     _isReady = isReady;
     SuccessButton->SetActive(isReady);
     RemoveButton->SetActive(!isReady);
-    SpeedUpButton->SetActive(!isReady && _aspect && !IsHealer(*_aspect));
+    const bool isHealer = _aspect && IsHealer(*_aspect);
+    SpeedUpButton->SetActive(!isReady && !isHealer);
+    IconButton->SetInteractable(isReady && isHealer);
+    // A trained unit says it is ready; a healed one just drops its bar.
+    ReadyText->GetObject().SetActive(isReady && !isHealer);
+    ElapsedText->GetObject().SetActive(!isReady || isHealer);
+    Slider->GetObject().SetActive(!isReady || !isHealer);
     if (isReady) ElapsedText->SetText("");
 }
 
@@ -342,8 +353,11 @@ ui::Element SlotRowTemplate(QueueSlotRow& row) {
     const ui::Element unit =
         ui::Row(
             {
-                kit::Icon(row.Icon, kit::MediumIcon),
-                ui::Column({kit::SmallNumber(row.ElapsedText), kit::Bar(row.Slider)}).Flex(),
+                kit::Tappable<ui::Button>(row.IconButton, kit::Icon(row.Icon, kit::MediumIcon)).Named("IconButton"),
+                ui::Column({ui::Stack({kit::SmallNumber(row.ElapsedText),
+                                       kit::Caption({row.ReadyText, "ui.queue.ready"}).Named("ReadyText")}),
+                            kit::Bar(row.Slider)})
+                    .Flex(),
                 kit::IconButton(row.SpeedUpButton, "Sprites/Icon/speed_up", kit::Tone::Primary)
                     .Holding({kit::SmallNumber(row.SpeedUpCost).At(ui::Bottom)})
                     .Named("SpeedUpButton"),

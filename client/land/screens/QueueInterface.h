@@ -73,12 +73,16 @@ public:
 
     State CurrentState = State::Empty;
     Handle<ui::Image> Icon;
+    /// A healed unit's icon collects it too.
+    Handle<ui::Button> IconButton;
     Handle<ui::Button> SuccessButton;
     Handle<ui::Button> RemoveButton;
     Handle<ui::Button> SpeedUpButton;
     Handle<ui::Text> SpeedUpCost;
     Handle<ui::Slider> Slider;
     Handle<ui::Text> ElapsedText;
+    /// Shown in place of the time once a trained unit is ready.
+    Handle<ui::LocalizedText> ReadyText;
     Handle<ui::LocalizedText> LevelRequired;
     Handle<Object> Unit;
     Handle<Object> Empty;

@@ -80,6 +80,11 @@ void UIManager::OnConstructionRemoved(Construction& construction) {
 
 void UIManager::OnUpgradeConfigChanged(Construction& construction) {
     InstantiateUpgradeBar(construction.Upgradable.get());
+    // The plate over the selected building follows its new level.
+    if (ConstructionTitle && ConstructionTitle->IsActiveAndEnabled() &&
+        _selectionTracker->CurrentSelected() == static_cast<ISelectable*>(&construction)) {
+        ConstructionTitle->LoadData(construction);
+    }
 }
 
 void UIManager::InstantiateUpgradeBar(Upgradable* upgradable) {

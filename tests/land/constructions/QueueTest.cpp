@@ -1,5 +1,6 @@
 #include "client/core/camera/CameraController.h"
 #include "client/land/aspects/QueueAspect.h"
+#include "engine/ui/layout/Box.h"
 #include "tests/land/LandTest.h"
 
 namespace client {
@@ -45,6 +46,7 @@ TEST_F(QueueTest, ABarracksTrainsAUnitThatIsCollectedWhenReady) {
                 ElementsAre(Field(&ConstructionTrainRequest::ItemId, "u_ranger")));
     ASSERT_EQ(barracks.Trainer->GetQueue().size(), 1u);
     EXPECT_TRUE(IsShown("TrainerPanel/SpeedUpButton"));
+    EXPECT_FALSE(IsShown("TrainerPanel/ReadyText"));
     SavePicture("trainer_queue");
 
     // The only place is taken.
@@ -54,6 +56,10 @@ TEST_F(QueueTest, ABarracksTrainsAUnitThatIsCollectedWhenReady) {
 
     Wait(6s);
     ASSERT_TRUE(IsShown("SuccessButton"));
+    // The row says the unit is ready in place of its time.
+    EXPECT_TRUE(IsShown("TrainerPanel/ReadyText"));
+    EXPECT_FALSE(IsShown("TrainerPanel/SpeedUpButton"));
+    SavePicture("trainer_ready");
     const int before = Game().Player()->army.Get("u_ranger").AliveCount;
     Tap("SuccessButton");
     Settle();
@@ -84,6 +90,30 @@ TEST_F(QueueTest, AnInfirmaryHealsTheDeadAndTheBackKeyClosesItsScreen) {
     PressBack();
     EXPECT_FALSE(IsShown("HealerInterfacePanel"));
     EXPECT_TRUE(IsShown("HealButton"));
+}
+
+TEST_F(QueueTest, AHealedUnitIsCollectedByATapOnItsIcon) {
+    SignIn();
+    Construction& infirmary = Building("b_infirmary");
+    Tap(infirmary.GetObject());
+    Tap("HealButton");
+    Tap("QueueUnitRow");
+    Settle();
+    Step(2);
+    ASSERT_EQ(infirmary.Healer->GetQueue().size(), 1u);
+
+    Wait(10s);
+    // The first slot stands last.
+    Scroll(Get("HealerInterfacePanel/QueueSlotRow").Require<ui::Box>().ScreenRect().Center(), -1000);
+    Step(2);
+    ASSERT_TRUE(IsShown("HealerInterfacePanel/SuccessButton"));
+    EXPECT_FALSE(IsShown("HealerInterfacePanel/RemoveButton"));
+    SavePicture("healer_ready");
+    EXPECT_TRUE(IsInteractable("HealerInterfacePanel/IconButton"));
+    Tap("HealerInterfacePanel/IconButton");
+    Settle();
+    EXPECT_THAT(server.Received<ConstructionHealCollectRequest>(),
+                ElementsAre(Field(&ConstructionHealCollectRequest::Index, 0)));
 }
 
 TEST_F(QueueTest, ADoubleTapOpensNoQueueOnSomeoneElsesLand) {

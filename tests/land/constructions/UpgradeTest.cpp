@@ -1,6 +1,8 @@
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/aspects/UpgradingBar.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
+#include "client/land/move/ConstructionTitle.h"
+#include "client/land/ui/UIManager.h"
 #include "tests/land/LandTest.h"
 
 namespace client {
@@ -54,6 +56,9 @@ TEST_F(UpgradeTest, TheUpgradeScreenAsksToPayWhatIsMissingAndSendsTheUpgrade) {
     SignIn();
     Construction& cottage = Building("b_cottage");
     Tap(cottage.GetObject());
+    const auto& plate = Resolve<UIManager>().ConstructionTitle;
+    ASSERT_TRUE(plate);
+    EXPECT_THAT(TextOf(plate->GetObject()), HasSubstr("Level 1"));
     Tap("InfoButton");
     ASSERT_TRUE(IsShown("ConstructionInfoInterface"));
     SavePicture("construction_info");
@@ -80,6 +85,8 @@ TEST_F(UpgradeTest, TheUpgradeScreenAsksToPayWhatIsMissingAndSendsTheUpgrade) {
     EXPECT_FALSE(IsShown("ConstructionUpgradeInterface"));
     EXPECT_TRUE(cottage.Upgradable->IsUpgrading());
     EXPECT_TRUE(cottage.Upgradable->Bar);
+    // Still selected: the plate names the level being built.
+    EXPECT_THAT(TextOf(plate->GetObject()), HasSubstr("Level 2"));
 }
 
 TEST_F(UpgradeTest, AMarkFromTheLandsPoolShowsOverABuildingWhoseNextLevelIsOpen) {
