@@ -1,5 +1,6 @@
 #include "client/screens/units/MiniBattleView.h"
 
+#include "client/core/geometry/Geometry.h"
 #include "client/core/kit/Theme.h"
 #include "client/core/scene/Layers.h"
 #include "engine/drawing/MeshRenderer.h"
@@ -18,6 +19,9 @@ constexpr Vec2 FarAway{0, -100000};
 
 /// The middle of a 5 × 5 grid that grows to the lower left, from the middle cell of its front row.
 constexpr Vec2 GridMiddle{-360, -180};
+
+/// A tile a little smaller than its cell, so that the gaps between them show the grid.
+constexpr float TileScale = 0.86f;
 
 /// The grid with a margin of half a cell above and below.
 constexpr float ViewHalfHeight = 495;
@@ -56,6 +60,31 @@ MiniBattleView& MiniBattleView::Make(Object& parent) {
     view._picture = Sprite::Of(camera.Target);
     object.SetLayerRecursively(layer);
     return view;
+}
+
+void MiniBattleView::Load(CombatArea& area) {
+    BattleGrid->Load(area);
+    if (&area == _tiledArea) return;
+    _tiledArea = &area;
+    for (const auto& tile : _tiles) {
+        if (tile) tile->Destroy();
+    }
+    _tiles.clear();
+    if (!area.Layout()) return;
+
+    Object& gridObject = BattleGrid->GetObject();
+    const Mesh mesh =
+        Cell::CreateMesh(BattleGridView::GridElementSize.x * TileScale, BattleGridView::GridElementSize.y * TileScale);
+    for (const Vector2i cell : *area.Layout()) {
+        Object& tile = gridObject.CreateChild("Tile");
+        tile.SetLayer(gridObject.GetLayer());
+        tile.SetLocalPosition(BattleGrid->GridPointToLocal(cell));
+        auto& renderer = tile.Add<MeshRenderer>();
+        renderer.SetMesh(mesh);
+        renderer.Tint = kit::colors::Faint.WithAlpha(0.25f);
+        renderer.SetSortingLayer(SortingLayer(layers::BattleGrids));
+        _tiles.emplace_back(tile);
+    }
 }
 
 } // namespace client

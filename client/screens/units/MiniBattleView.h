@@ -23,11 +23,17 @@ public:
     /// What the camera draws; it lives as long as the view.
     const Sprite& Picture() const { return _picture; }
 
+    /// Lays the grid out over the area, each cell on a faint tile of its own so that it reads at this size.
+    void Load(CombatArea& area);
+
     /// The view, switched off, under a parent that is no canvas.
     static MiniBattleView& Make(Object& parent);
 
 private:
     Sprite _picture;
+    std::vector<Handle<Object>> _tiles;
+    /// The area that the tiles were laid for.
+    const CombatArea* _tiledArea = nullptr;
 };
 
 } // namespace client

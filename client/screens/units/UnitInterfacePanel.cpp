@@ -105,7 +105,7 @@ void UnitInterfacePanel::LoadSkillPreview(int index) {
     SkillPreviewCooldown->SetNumber(skill.cooldown);
     SkillPreviewDamageType->LoadImageSync(ResourceManager::LocateSkillTypeIcon(DamageTypeName(skill.type)));
     if (!_miniBattleView) return;
-    _miniBattleView->BattleGrid->Load(_combatArea);
+    _miniBattleView->Load(_combatArea);
     Vector2i target;
     if (const auto* cells = dynamic_cast<const RelativeCellsDamageAreaBehaviour*>(skill.DamageAreaBehaviour.get())) {
         target = {cells->Range.minX.value_or(0), cells->Range.maxY ? *cells->Range.maxY - 1 : 0};
