@@ -10,13 +10,22 @@
 #include "client/screens/guilds/GuildTemplates.h"
 #include "client/screens/preferences/PreferencesTemplate.h"
 #include "client/screens/quests/QuestTemplates.h"
+#include "client/screens/units/MiniBattleView.h"
 #include "client/screens/units/UnitInterfaceTemplate.h"
 #include "engine/injection/Container.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
 namespace client {
 
 void BindPlayerScreens(Container& container, Object& screenCanvas) {
+    // Drawn by its own camera into the unit screen's picture, so it stands outside the canvases.
+    Object& previews = screenCanvas.GetScene().CreateObject("Previews");
+    container.BindTemplate<MiniBattleView>(&MiniBattleView::Make, previews);
+    // Its marker's cells; a battle binds a pool of its own that both markers then share.
+    Object& cells = previews.CreateChild("BattleCell (inactive)");
+    cells.SetActive(false);
+    container.BindPool<BattleCell>(&BattleCell::Make, cells, BattleCell::PoolSize);
     container.BindTemplate<UnitInterfacePanel>(ui::TemplateOf(UnitInterfaceTemplate), screenCanvas);
     container.BindTemplate<ArmyUnitPanel>(ui::TemplateOf(ArmyTemplate), screenCanvas);
     container.BindTemplate<GuildCreateInterface>(ui::TemplateOf(GuildCreateTemplate), screenCanvas);

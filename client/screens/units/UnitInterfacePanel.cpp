@@ -3,16 +3,42 @@
 #include "client/core/assets/ResourceManager.h"
 #include "client/core/state/GameController.h"
 #include "client/core/units/UnitTypeNames.h"
-#include "client/screens/units/SkillPreviewGrid.h"
+#include "client/screens/units/MiniBattleView.h"
 #include "client/screens/units/UnitSkillToggle.h"
 #include "client/screens/units/UnitUpgradeControls.h"
+#include "rules/battle/BattleGridLayout.h"
+#include "rules/battle/skills/DamageAreaBehaviours.h"
 
 #include <fmt/core.h>
 
 namespace client {
 
+namespace {
+
+/// The preview's grid: rows and columns, every cell usable.
+constexpr int PreviewSide = 5;
+
+} // namespace
+
+void UnitInterfacePanel::Initialize(GameController& gameController, MiniBattleView& miniBattleView) {
+    _gameController = &gameController;
+    _miniBattleView = miniBattleView;
+    _preview = miniBattleView.Picture();
+    SkillPreview->SetSprite(&_preview);
+}
+
+void UnitInterfacePanel::OnCreate() {
+    const BattleGridLayout::Rows everyCell(PreviewSide, std::vector<std::uint8_t>(PreviewSide, 1));
+    _combatArea.Load(MakeRef<BattleGridLayout>(everyCell), GridSide::Player, 0);
+}
+
 void UnitInterfacePanel::OnEnable() {
     ListenWhileEnabled(_gameController->ArmyChanged, &UnitInterfacePanel::Reload);
+    if (_miniBattleView) _miniBattleView->GetObject().SetActive(true);
+}
+
+void UnitInterfacePanel::OnDisable() {
+    if (_miniBattleView) _miniBattleView->GetObject().SetActive(false);
 }
 
 const UnitUpgradeData* UnitInterfacePanel::CurrentRank() const {
@@ -78,7 +104,13 @@ void UnitInterfacePanel::LoadSkillPreview(int index) {
     SkillPreviewCritical->SetText(fmt::format("{}%", skill.criticalRate));
     SkillPreviewCooldown->SetNumber(skill.cooldown);
     SkillPreviewDamageType->LoadImageSync(ResourceManager::LocateSkillTypeIcon(DamageTypeName(skill.type)));
-    SkillPreview->Show(skill);
+    if (!_miniBattleView) return;
+    _miniBattleView->Load(_combatArea);
+    Vector2i target;
+    if (const auto* cells = dynamic_cast<const RelativeCellsDamageAreaBehaviour*>(skill.DamageAreaBehaviour.get())) {
+        target = {cells->Range.minX.value_or(0), cells->Range.maxY ? *cells->Range.maxY - 1 : 0};
+    }
+    _miniBattleView->AttackMarker->Show({0, 0}, *_miniBattleView->BattleGrid, target, (*skills)[index]);
 }
 
 void UnitInterfacePanel::Reload() {

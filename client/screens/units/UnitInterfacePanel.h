@@ -2,15 +2,17 @@
 
 #include "client/core/units/UnitFullInformation.h"
 #include "client/core/widgets/CatalogImage.h"
+#include "engine/drawing/Sprite.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/LocalizedText.h"
 #include "engine/ui/lists/ScrollList.h"
+#include "rules/battle/CombatArea.h"
 
 namespace client {
 
 class GameController;
-class SkillPreviewGrid;
+class MiniBattleView;
 class UnitUpgradeControls;
 
 /// The text of one resistance; its parent is the row that is shown only for a resistance other than 0.
@@ -43,11 +45,12 @@ public:
     Handle<ui::Text> SkillPreviewAccuracy;
     Handle<ui::Text> SkillPreviewCritical;
     Handle<ui::Text> SkillPreviewCooldown;
-    Handle<SkillPreviewGrid> SkillPreview;
+    /// Shows what the mini battle view draws.
+    Handle<ui::Image> SkillPreview;
 
     Handle<UnitUpgradeControls> Upgrade;
 
-    void Initialize(GameController& gameController) { _gameController = &gameController; }
+    void Initialize(GameController& gameController, MiniBattleView& miniBattleView);
 
     void LoadData(const UnitFullInformation& unit, bool isPlayerControllable, bool canDoActions);
 
@@ -59,12 +62,19 @@ public:
     void Reload();
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     const UnitUpgradeData* CurrentRank() const;
 
     UnitFullInformation _unit;
+    /// Every cell usable, on the player's side: where the previewed skills strike.
+    CombatArea _combatArea;
+    Handle<MiniBattleView> _miniBattleView;
+    /// The view's picture, kept by the screen that shows it.
+    Sprite _preview;
     int _activeSkill = 0;
     GameController* _gameController = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "client/screens/units/UnitInterfaceTemplate.h"
 
 #include "client/core/kit/Kit.h"
-#include "client/screens/units/SkillPreviewGrid.h"
+#include "client/screens/units/MiniBattleView.h"
 #include "client/screens/units/UnitSkillToggle.h"
 #include "client/screens/units/UnitUpgradeTemplate.h"
 
@@ -9,19 +9,8 @@ namespace client {
 
 namespace {
 
-/// A preview cell; the grid is small beside a battle's.
-constexpr float PreviewCell = 52;
-
 ui::Element SkillToggleTemplate(UnitSkillToggle& row) {
     return kit::Selectable(row.Toggle, kit::Socket(kit::CatalogIcon(row.Image).Named("Image")));
-}
-
-ui::Element PreviewGridTemplate(SkillPreviewGrid& grid) {
-    std::vector<ui::Element> cells;
-    for (int i = 0; i < SkillPreviewGrid::Side * SkillPreviewGrid::Side; ++i) {
-        cells.push_back(ui::Picture("Sprites/Ui/slot").Bind(grid.Cells).Size(PreviewCell));
-    }
-    return ui::Grid(SkillPreviewGrid::Side, cells).Gap(kit::TightGap / 2);
 }
 
 ui::Element Resist(UnitInterfacePanel& screen, DamageType type, const char* name) {
@@ -60,7 +49,10 @@ ui::Element UnitInterfaceTemplate(UnitInterfacePanel& screen) {
                    })
             .Gap(kit::TightGap)
             .Flex(),
-        ui::Embed(screen.SkillPreview, PreviewGridTemplate).Named("SkillPreview"),
+        ui::Picture()
+            .Bind(screen.SkillPreview)
+            .Size(MiniBattleView::PictureWidth, MiniBattleView::PictureHeight)
+            .Named("SkillPreview"),
     });
     const ui::Element skills = ui::Column({
                                               kit::List(screen.SkillsScrollRect, ui::TemplateOf(SkillToggleTemplate),

@@ -1,6 +1,6 @@
 #include "client/core/state/GameController.h"
 #include "client/core/units/UnitFullInformation.h"
-#include "client/screens/units/SkillPreviewGrid.h"
+#include "client/screens/units/MiniBattleView.h"
 #include "tests/screens/ScreensTest.h"
 
 namespace client {
@@ -11,6 +11,25 @@ using namespace testing;
 
 class ArmyTest : public ScreensTest {
 protected:
+    struct PreviewCell {
+        Vector2i Position;
+        Color Color;
+
+        bool operator==(const PreviewCell&) const = default;
+    };
+
+    /// The cells that the unit screen's preview shows, as its marker has drawn them.
+    std::vector<PreviewCell> PreviewedCells() const {
+        const auto& marker = *Get("MiniBattleView").Require<MiniBattleView>().AttackMarker;
+        std::vector<PreviewCell> cells;
+        for (const auto& cell : marker.UsedCells()) {
+            if (cell && cell->GetObject().IsActiveInHierarchy()) {
+                cells.push_back({marker.GridPosition() + cell->PositionOffset, cell->CurrentColor()});
+            }
+        }
+        return cells;
+    }
+
     void OpenArmy() {
         Tap("ArmyButton");
         Step();
@@ -114,9 +133,8 @@ TEST_F(ArmyTest, ARowShowsTheUnitsStatsAndPreviewsTheCellsThatEachSkillHits) {
     EXPECT_FALSE(IsShown("ui.unit.resist.bullet"));
     EXPECT_EQ(TextOf("UnitInterfacePanel/ExpBarText"), "20/60");
     EXPECT_EQ(TextOf("SkillPreviewDamage/Value"), "16-22");
-    const auto& preview = Get("SkillPreview").Require<SkillPreviewGrid>();
-    EXPECT_EQ(preview.TargetCell(), (Vector2i{0, 3}));
-    EXPECT_THAT(preview.HitCells(), ElementsAre(Vector2i{0, 3}));
+    const auto& colors = BattleCellConfig::Default();
+    EXPECT_THAT(PreviewedCells(), ElementsAre(PreviewCell{{0, 3}, colors.TargetColor}));
     SavePictures("unit");
 
     const auto skills = FindAll("SkillsScrollRect/UnitSkillToggle");
@@ -124,10 +142,15 @@ TEST_F(ArmyTest, ARowShowsTheUnitsStatsAndPreviewsTheCellsThatEachSkillHits) {
     Tap(*skills[1]);
     EXPECT_EQ(TextOf("SkillPreviewDamage/Value"), "22-28");
     EXPECT_EQ(TextOf("SkillPreviewCooldown/Value"), "2");
-    EXPECT_EQ(preview.TargetCell(), (Vector2i{0, 0}));
+    EXPECT_THAT(PreviewedCells(), ElementsAre(PreviewCell{{0, 0}, colors.TargetColor}));
+    SavePictures("unit-second-skill");
+
+    // The preview goes off with the screen.
+    UIManager().CloseAllModals();
+    Step(2);
+    EXPECT_FALSE(IsShown("MiniBattleView"));
 
     // Another unit starts again from its first skill.
-    UIManager().CloseAllModals();
     Screens().OpenUnitInterfacePanel({.Config = {.Level = 1},
                                       .InternalName = "u_captain",
                                       .Prototype = Game().ConfigProvider().UnitPrototypes().at("u_captain")},
@@ -137,6 +160,51 @@ TEST_F(ArmyTest, ARowShowsTheUnitsStatsAndPreviewsTheCellsThatEachSkillHits) {
     EXPECT_EQ(TextOf("SkillPreviewDamage/Value"), "22-28");
     EXPECT_FALSE(IsShown("UnitInterfacePanel/ExpBar"));
     EXPECT_FALSE(IsShown("UnitInterfacePanel/StartUpgradeButton"));
+}
+
+TEST_F(ArmyTest, ThePreviewFollowsTheSkillsPatternOnAFullGrid) {
+    server.SetUnits("u_fieldgun", {.Level = 1, .AliveCount = 1});
+    Start();
+    OpenArmy();
+    for (const auto* row : FindAll("ScrollView/ArmyUnitItem")) {
+        if (TextOf(*row).find("Field Gun") != std::string::npos) Tap(*row);
+    }
+    Step(2);
+    ASSERT_EQ(TextOf("UnitInterfacePanel/Title"), "Field Gun");
+
+    // A shell on the back row: the cross around it, less the arm that falls off the grid.
+    const Color target = BattleCellConfig::Default().TargetColor;
+    EXPECT_THAT(PreviewedCells(), UnorderedElementsAre(PreviewCell{{0, 4}, target}, PreviewCell{{-1, 4}, target},
+                                                       PreviewCell{{1, 4}, target}, PreviewCell{{0, 3}, target}));
+    SavePictures("unit-shell");
+
+    // A barrage needs no target and covers every cell.
+    Tap(*FindAll("SkillsScrollRect/UnitSkillToggle").at(1));
+    const auto barrage = PreviewedCells();
+    EXPECT_THAT(barrage, SizeIs(25));
+    EXPECT_THAT(barrage, Each(Field(&PreviewCell::Color, target)));
+    SavePictures("unit-barrage");
+}
+
+TEST_F(ArmyTest, TheLandCanGoWhileThePreviewIsShownAndTheMapShowsItAgain) {
+    server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 3});
+    Start();
+    OpenArmy();
+    Tap("ScrollView/ArmyUnitItem");
+    Step(2);
+    ASSERT_TRUE(IsShown("MiniBattleView"));
+
+    Game().LoadScene("MapScene");
+    WaitForScene("MapScene");
+    EXPECT_FALSE(IsShown("MiniBattleView"));
+
+    Screens().OpenUnitInterfacePanel({.Config = {.Level = 1},
+                                      .InternalName = "u_ranger",
+                                      .Prototype = Game().ConfigProvider().UnitPrototypes().at("u_ranger")},
+                                     true);
+    Step(2);
+    EXPECT_THAT(PreviewedCells(), ElementsAre(PreviewCell{{0, 3}, BattleCellConfig::Default().TargetColor}));
+    SavePictures("unit-map");
 }
 
 TEST_F(ArmyTest, OnlyTheResistancesOtherThanNoneAreShownWithTheirSign) {

@@ -14,11 +14,13 @@ TEST_F(UnitInBattleTest, TheBattlesUnitPanelShowsTheSelectedUnitsScreenAndTheBat
     EXPECT_EQ(TextOf("UnitInterfacePanel/Title"), "Ranger");
     EXPECT_EQ(TextOf("HP/Value"), "50");
     EXPECT_TRUE(IsShown("UnitInterfacePanel/ExpBar"));
+    EXPECT_TRUE(IsShown("MiniBattleView/AttackMarker"));
     SavePictures("unit-battle");
 
     Tap("UnitInterfacePanel/CloseButton");
     Step();
     EXPECT_FALSE(IsShown("UnitInterfacePanel"));
+    EXPECT_FALSE(IsShown("MiniBattleView"));
     EXPECT_TRUE(IsInteractable("FinishTurnButton"));
 }
 
