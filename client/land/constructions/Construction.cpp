@@ -163,8 +163,10 @@ void Construction::OnPointerLongPress(PointerEventData&) {
     // A building that cannot be selected would leave move mode with nothing to confirm or cancel.
     if (!CanBeSelected()) return;
 
+    // A building whose timer runs stays where the server builds it.
+    const bool isUpgrading = Upgradable && Upgradable->IsUpgrading();
     _landLevelManager->Select(this);
-    if (!Prototype->isStatic) _landLevelManager->SetMoveMode(true);
+    if (!isUpgrading && !Prototype->isStatic) _landLevelManager->SetMoveMode(true);
 }
 
 bool Construction::IsMovedByDrag() const {

@@ -47,6 +47,10 @@ Vec3 Encounter::GetIconPosition(bool iconOnly) const {
             y += collider->GetBounds().Max.y - Icon->GetObject().Position().y;
         }
     }
+    // The icon stands on that point rather than hanging half into the figure.
+    if (Icon) {
+        if (const auto* collider = Icon->GetObject().Get<CircleCollider>()) y += collider->GetBounds().Size().y / 2;
+    }
     return {0, y, 0};
 }
 

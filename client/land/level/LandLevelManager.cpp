@@ -164,7 +164,7 @@ void LandLevelManager::PlaceMap() {
     IsMapLoaded = true;
     const Bounds bounds = GetMapBounds();
 
-    root->SetPosition(Vec3(Vec2(root->Position()), 100000));
+    root->SetPosition(Vec3(0, 0, 100000));
     root->ForEachInChildren<Renderer>(
         [](Renderer& renderer) { renderer.SetSortingLayer(engine::SortingLayer(LandSortingLayer)); },
         Include::Inactive);

@@ -72,8 +72,10 @@ Task<> ObjectLevelManagerBase::ShowEncounter(Guid encounterId) {
 }
 
 Task<> ObjectLevelManagerBase::ShowConstruction(Construction& construction) {
+    // The server may take the building away while the camera travels to it.
+    const Handle<Construction> shown(construction);
     co_await MoveCameraTo(construction.GetBounds().Center());
-    Select(&construction);
+    if (shown) Select(shown.Get());
 }
 
 Task<> ObjectLevelManagerBase::ShowConstructionByType(std::string type) {

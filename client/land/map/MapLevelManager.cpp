@@ -123,7 +123,8 @@ void MapLevelManager::QuestManagerOnQuestAcquired(const QuestStatus& status) {
 }
 
 void MapLevelManager::OnBeginDrag(PointerEventData& event) {
-    _lastMousePosition = Camera->ScreenToWorldPoint(event.Position);
+    // The drag is measured from the point of the map that the pointer hit.
+    _lastMousePosition = Vec2(event.CurrentRaycast.WorldPosition);
 }
 
 void MapLevelManager::OnDrag(PointerEventData& event) {

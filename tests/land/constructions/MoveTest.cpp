@@ -1,3 +1,4 @@
+#include "client/land/aspects/Upgradable.h"
 #include "client/land/grid/LandGrid.h"
 #include "engine/platform/Application.h"
 #include "tests/land/LandTest.h"
@@ -5,6 +6,7 @@
 namespace client {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace testing;
 
 class MoveTest : public LandTest {};
@@ -70,6 +72,27 @@ TEST_F(MoveTest, TheBackKeyCancelsAMoveAndThenStepsBackThroughTheScreens) {
     // Leaving is the answer to any way of closing the question but "continue".
     PressBack();
     EXPECT_TRUE(Application::Current().IsQuitting());
+}
+
+TEST_F(MoveTest, ABuildingUnderUpgradeIsSelectedByALongPressButNotMoved) {
+    RestartProduction();
+    server.EditProfile([&](EVCommon::Player& player) {
+        LandCompositionItem& cottage = ItemOf(player, "b_cottage");
+        cottage.upgradeConfig = MakeRef<UpgradeConfig>();
+        cottage.upgradeConfig->StartUpgrade(Now(), 3600);
+    });
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    ASSERT_TRUE(cottage.Upgradable && cottage.Upgradable->IsUpgrading());
+    LongPressAt(PointOn(cottage.GetObject()));
+    EXPECT_TRUE(cottage.IsSelected);
+    EXPECT_FALSE(Driver().IsMoveMode);
+
+    // Once the upgrade is done, the building may move again.
+    Skip(1h);
+    Step(2);
+    LongPressAt(PointOn(cottage.GetObject()));
+    EXPECT_TRUE(Driver().IsMoveMode);
 }
 
 TEST_F(MoveTest, SomeoneElsesLandOffersNoAction) {

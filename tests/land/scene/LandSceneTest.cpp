@@ -6,7 +6,9 @@
 #include "engine/clips/ClipPlayer.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Graphics.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Box.h"
@@ -70,6 +72,23 @@ TEST_F(LandSceneTest, AnEncounterShowsUpInAPuffOfDustBeforeItStandsIdle) {
     StepUntil([&] { return figureAndPuff().second == nullptr; }, std::chrono::seconds(5));
     EXPECT_TRUE(figure->IsPlaying());
     EXPECT_EQ(figure->CurrentSequence().Name, "idle");
+}
+
+TEST_F(LandSceneTest, AnEncountersIconStandsClearAboveItsFigure) {
+    server.SkipAllQuests();
+    SignIn();
+    ASSERT_EQ(Driver().Encounters.size(), 1u);
+    const Handle<Encounter> encounter = Driver().Encounters.begin()->second;
+    ASSERT_TRUE(encounter->Icon);
+    const Object& icon = encounter->Icon->GetObject();
+    const Collider* figure = nullptr;
+    for (const Collider* collider : encounter->GetObject().GetAllInChildren<Collider>(Include::Inactive)) {
+        if (&collider->GetObject() != &icon) figure = collider;
+    }
+    ASSERT_NE(figure, nullptr);
+    const Collider* iconCollider = icon.Get<Collider>();
+    ASSERT_NE(iconCollider, nullptr);
+    EXPECT_NEAR(iconCollider->GetBounds().Min.y, figure->GetBounds().Max.y + Encounter::IconGap, 0.5f);
 }
 
 TEST_F(LandSceneTest, WithTheCheatsOnTheCellUnderTheMouseIsNamedForDevelopers) {
