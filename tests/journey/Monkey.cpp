@@ -302,7 +302,15 @@ std::string Monkey::WhatIsInTheWay() const {
         const bool isCovered = World::Current().PersistentScene().Root().GetInChildren<client::SceneLoader>();
         return isCovered ? " under the loader" : " still setting up";
     }
-    if (ActiveScene() != client::GameController::SceneLand) return "";
+    if (ActiveScene() != client::GameController::SceneLand) {
+        std::string ways;
+        for (const char* name : {"CloseButton", "HomeButton", "LandButton", "OkButton", "CancelButton"}) {
+            for (Object* object : FindAll(name))
+                ways += fmt::format(" {}{}{}", object->Path(), TakesTaps(*object) ? "" : " (takes no taps)",
+                                    FindPointOn(*object, 2) ? "" : " (out of reach)");
+        }
+        return ways.empty() ? "" : ", with" + ways;
+    }
     std::string names;
     for (const auto& panel : Resolve<client::UIManagerBase>().ModalStack())
         names += panel ? " " + panel->Path() + (panel->IsActiveInHierarchy() ? "" : " (hidden)") : " (gone)";
@@ -314,7 +322,7 @@ std::string Monkey::WhatIsInTheWay() const {
 bool Monkey::TapFirstOf(std::initializer_list<const char*> names) {
     for (const char* name : names) {
         for (Object* object : FindAll(name)) {
-            if (!TakesTaps(*object) && !object->GetInChildren<ui::Control>()) continue;
+            if (!TakesTaps(*object)) continue;
             if (const auto point = FindPointOn(*object, 2)) {
                 TapAt(*point);
                 return true;
