@@ -11,6 +11,7 @@
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/assets/Assets.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
 
 namespace app {
@@ -40,7 +41,9 @@ void MapSceneInstaller(Scene& scene) {
                                                     context.Resolve<SelectionTracker>());
     });
 
-    auto& uiManager = scene.CreateObject("MapUIManager").Add<MapUIManager>();
+    Object& uiObject = scene.CreateObject("MapUIManager");
+    auto& uiManager = uiObject.Add<MapUIManager>();
+    EventSystem::Current().SetDefaultSelected(&uiObject);
     container.BindInstance(uiManager).As<UIManagerBase>();
     ui::TemplateOf(MapInterfaceTemplate)(canvases.ScreenCanvas);
     auto& popup = ui::TemplateOf(EncounterInterfaceTemplate)(canvases.WorldCanvas);

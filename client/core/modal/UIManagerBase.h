@@ -36,12 +36,12 @@ public:
     void CloseAndDestroyModal(Object& panel);
     bool IsModalOpen(const Object& panel) const;
 
+    /// The top is last.
+    const std::vector<Handle<Object>>& ModalStack() const { return _modalStack; }
+
 protected:
     /// A derived manager calls this first.
     void OnCreate() override;
-
-    /// The top is last.
-    const std::vector<Handle<Object>>& ModalStack() const { return _modalStack; }
 
 private:
     bool RemoveLowest(const Object& panel);

@@ -59,7 +59,7 @@ Ref<const ConstructionUpgradeData> Construction::CurrentLevelUpgradeData() const
 Ref<const ConstructionUpgradeData> Construction::NextLevelUpgradeData() const {
     if (!Prototype || Level <= 0) return {};
     const auto& upgrades = Prototype->upgrades;
-    if (!upgrades || std::ssize(*upgrades) < Level + 1) return {};
+    if (!upgrades || std::ssize(*upgrades) <= Level) return {};
     return (*upgrades)[Level];
 }
 

@@ -6,6 +6,7 @@
 #include "tests/land/LandTest.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace client {
 namespace {
@@ -29,6 +30,7 @@ TEST_F(BadDataTest, ALandWithStrangeRecordsStandsWithWhatMakesSense) {
         land.composition->push_back(Item("b_cottage", {20, 24}, 99));
         land.composition->push_back(Item("b_cottage", {24, 24}, 0));
         land.composition->push_back(Item("b_cottage", {28, 24}, -3));
+        land.composition->push_back(Item("b_cottage", {32, 24}, std::numeric_limits<int>::max()));
         land.composition->push_back(Item("b_lantern", {30, 20}, 1, twice));
         land.composition->push_back(Item("b_lantern", {31, 20}, 1, twice));
         land.encounters->push_back({.id = Guid::NewGuid(), .type = "e_nowhere", .pos = {2, 12}});

@@ -1,4 +1,5 @@
 #include "client/core/camera/CameraController.h"
+#include "client/core/modal/UIManagerBase.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
 #include "client/land/entrances/Entrances.h"
 #include "client/land/map/GlobalProducer.h"
@@ -84,6 +85,20 @@ TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
     Tap("StartButton");
     Settle();
     EXPECT_THAT(server.Received<EncounterEnterRequest>(), ElementsAre(Field(&EncounterEnterRequest::Id, guarded)));
+}
+
+TEST_F(MapTest, TheBackKeyClosesTheScreensOpenOverTheMap) {
+    SignIn();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    Tap("PreferencesButton");
+    Step(2);
+    ASSERT_TRUE(IsShown("PreferencesInterface"));
+    PressBack();
+    Step(2);
+    EXPECT_FALSE(IsShown("PreferencesInterface"));
+    EXPECT_TRUE(Resolve<UIManagerBase>().ModalStack().empty());
+    EXPECT_EQ(ActiveScene(), "MapScene");
 }
 
 } // namespace
