@@ -4,6 +4,9 @@
 #include "engine/scene/World.h"
 #include "tests/support/HarnessTest.h"
 
+#include <cmath>
+#include <limits>
+
 namespace client {
 namespace {
 
@@ -34,6 +37,18 @@ protected:
 
     CombatArea area;
 };
+
+TEST_F(GridViewTest, CellsAtTheEndsOfTheRangeMapToFarPoints) {
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    const float far = 90.0f * 2147483648.0f;
+    const Vec3 lb = Grid(GridDirection::LeftBottom).GridPointToLocal({Min, 0});
+    EXPECT_FLOAT_EQ(lb.y, far);
+    EXPECT_FLOAT_EQ(lb.x, -2 * far);
+    const Vec3 rt = Grid(GridDirection::RightTop).GridPointToLocal({Max, Min});
+    EXPECT_FLOAT_EQ(rt.y, -2 * far);
+    EXPECT_TRUE(std::isfinite(rt.x) && std::isfinite(rt.z));
+}
 
 TEST_F(GridViewTest, CellsMapToPointsAndBackInBothDirections) {
     struct Case {

@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace client {
 namespace {
 
@@ -99,6 +101,17 @@ TEST_F(ScreensTest, TheUnitPanelsInfoButtonOpensTheUnitsDetailsOverTheBattle) {
     Step(2);
     EXPECT_FALSE(IsShown("UnitInterfacePanel"));
     EXPECT_EQ(Level().SelectedUnitView()->SelectedSkillId, skill);
+}
+
+TEST_F(ScreensTest, TheDefeatScreenCountsLossesBeyondAnyOneCount) {
+    EnterAndStart(Thieves);
+    Map<std::string, UnitConfigDelta> changes;
+    changes.OrCreate()["u_ranger"] = {.DeadCount = std::numeric_limits<int>::max()};
+    changes.OrCreate()["u_thief"] = {.DeadCount = std::numeric_limits<int>::max()};
+    server.Push(EncounterLeaveResponse{.IsVictory = false, .Reward = {}, .UnitChanges = changes});
+
+    ASSERT_TRUE(IsShown("BattleDefeatInterfacePanel"));
+    EXPECT_EQ(TextOf("LossesCount"), "4294967294");
 }
 
 TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace client {
@@ -15,7 +16,7 @@ namespace {
 
 const BattleGridLayout NoLayout;
 
-int RowTerm(int value, int rows) {
+std::int64_t RowTerm(std::int64_t value, std::int64_t rows) {
     return rows == 0 ? 0 : value / rows;
 }
 
@@ -33,9 +34,10 @@ const BattleGridLayout& BattleGridView::Layout() const {
 Vec3 BattleGridView::GridPointToLocal(Vector2i cell) const {
     const float w = GridElementSize.x;
     const float h = GridElementSize.y;
-    const int rows = Layout().MaxY();
-    const int x = cell.x;
-    const int y = cell.y;
+    // In 64 bits, where no cell the server may name can overflow.
+    const std::int64_t rows = Layout().MaxY();
+    const std::int64_t x = cell.x;
+    const std::int64_t y = cell.y;
     switch (GrowDirection) {
     case GridDirection::LeftBottom:
         return {w * static_cast<float>(x - y) * 0.5f, h * static_cast<float>(-(x + y)) * 0.5f,

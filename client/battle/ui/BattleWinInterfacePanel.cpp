@@ -215,7 +215,8 @@ void BattleDefeatInterfacePanel::Load(const Map<std::string, UnitConfigDelta>& u
     ReturnAll(*_unitPool, _unitsLost);
     if (unitChanges.has_value()) {
         AddLosses(*_unitPool, *UnitsParent, _unitsLost, unitChanges);
-        int losses = 0;
+        // Summed in 64 bits: no set of 32-bit counts can overflow it.
+        long long losses = 0;
         for (const auto& [id, change] : *unitChanges) losses += change.DeadCount;
         LossesCount->SetNumber(losses);
     }

@@ -36,6 +36,9 @@ void LandInterfacePanel::OnCreate() {
     Listen(BuildButton->Clicked, &LandInterfacePanel::OnBuildButtonClick);
     Listen(LandButton->Clicked, &LandInterfacePanel::OnLandButtonClick);
     Listen(MapButton->Clicked, &LandInterfacePanel::OnMapButtonClick);
+    // A refused request, or one lost with the connection, leads nowhere: the way home opens again.
+    Listen(_networkManager->Connected, [this](INetworkManager&) { LandButton->SetInteractable(true); });
+    Listen(_networkManager->On<ErrorResponse>(), [this](const ErrorResponse&) { LandButton->SetInteractable(true); });
     Listen(ArmyButton->Clicked, [this] {
         if (auto* screens = PlayerScreens()) screens->OpenArmyInterface();
     });

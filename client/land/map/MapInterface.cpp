@@ -36,6 +36,9 @@ void MapInterface::OnCreate() {
         HomeButton->SetInteractable(false);
         _networkManager->SendRequest(LandRequest{.Id = _gameController->Player()->Id});
     });
+    // A refused request, or one lost with the connection, leads nowhere: the way home opens again.
+    Listen(_networkManager->Connected, [this](INetworkManager&) { HomeButton->SetInteractable(true); });
+    Listen(_networkManager->On<ErrorResponse>(), [this](const ErrorResponse&) { HomeButton->SetInteractable(true); });
     Listen(ArmyButton->Clicked, [this] {
         if (auto* screens = PlayerScreens()) screens->OpenArmyInterface();
     });

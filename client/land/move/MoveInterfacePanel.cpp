@@ -109,10 +109,11 @@ void MoveIndicators::ApplyToConstruction(const Construction& construction) {
     const auto place = [&](Handle<Object>& arrow, Vector2i cell, Anchor anchor) {
         if (arrow) arrow->SetPosition(grid.GridPointToWorldPoint(cell, anchor));
     };
-    place(BottomLeft, {p.x - w / 2, p.y}, alongX);
-    place(BottomRight, {p.x, p.y - h / 2}, alongY);
-    place(TopRight, {p.x - w / 2, p.y - h}, alongX);
-    place(TopLeft, {p.x - w, p.y - h / 2}, alongY);
+    // Grid points wrap as the server's do, whatever position and size it sends.
+    place(BottomLeft, p - Vector2i{w / 2, 0}, alongX);
+    place(BottomRight, p - Vector2i{0, h / 2}, alongY);
+    place(TopRight, p - Vector2i{w / 2, h}, alongX);
+    place(TopLeft, p - Vector2i{w, h / 2}, alongY);
 }
 
 void MoveInterfacePanel::Initialize(LandLevelManager& landLevelManager, SelectionTracker& selectionTracker) {

@@ -1,7 +1,11 @@
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/grid/LandGrid.h"
+#include "client/land/move/MoveInterfacePanel.h"
 #include "engine/platform/Application.h"
 #include "tests/land/LandTest.h"
+
+#include <cmath>
+#include <limits>
 
 namespace client {
 namespace {
@@ -10,6 +14,21 @@ using namespace std::chrono_literals;
 using namespace testing;
 
 class MoveTest : public LandTest {};
+
+TEST_F(MoveTest, TheArrowsFollowABuildingAtTheEdgeOfTheGrid) {
+    RestartProduction();
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    Tap(cottage.GetObject());
+    Tap("MoveButton");
+    ASSERT_TRUE(Driver().IsMoveMode);
+    constexpr int Min = std::numeric_limits<int>::min();
+    cottage.SetGridPosition({Min, Min});
+    auto& indicators = Get("MoveIndicators").Require<MoveIndicators>();
+    indicators.ApplyToConstruction(cottage);
+    const Vec3 arrow = indicators.BottomLeft->Position();
+    EXPECT_TRUE(std::isfinite(arrow.x) && std::isfinite(arrow.y));
+}
 
 TEST_F(MoveTest, ABuildingIsMovedToAFreePlaceAndTheServerKeepsItThere) {
     RestartProduction();

@@ -46,6 +46,26 @@ TEST_F(MapTest, TheMapShowsTheLandsAndLeadsToAFriendAndHome) {
     EXPECT_TRUE(Game().IsCurrentLandOwner());
 }
 
+TEST_F(MapTest, TheWayHomeOpensAgainWhenTheRequestIsRefusedOrLost) {
+    SignIn();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    server.IsPaused = true;
+    Tap("HomeButton");
+    EXPECT_FALSE(IsInteractable("HomeButton"));
+    server.Push(ErrorResponse{NetworkException::LandNotExist});
+    EXPECT_TRUE(IsInteractable("HomeButton"));
+
+    Tap("HomeButton");
+    EXPECT_FALSE(IsInteractable("HomeButton"));
+    server.Drop();
+    server.IsPaused = false;
+    StepUntil([&] { return IsInteractable("HomeButton"); });
+    EXPECT_EQ(ActiveScene(), "MapScene");
+    Tap("HomeButton");
+    WaitForScene("LandScene");
+}
+
 TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
     // The timber camp and the iron pit of the configuration.
     const Guid guarded = Guid::Parse("353c1707-a4a4-5825-92a4-a686caa4b230");

@@ -53,6 +53,29 @@ TEST_F(VisitTest, ADungeonIsVisitedAndTheHomeButtonLeadsBack) {
     EXPECT_TRUE(IsShown("BuildButton"));
 }
 
+TEST_F(VisitTest, TheHomeButtonOpensAgainWhenTheRequestIsRefusedOrLost) {
+    SignIn();
+    Object& dungeon = Get("LandLevelManager/d_quarry");
+    LookAt(dungeon);
+    Tap(dungeon);
+    WaitForScene("LandScene");
+    ASSERT_FALSE(Game().IsCurrentLandOwner());
+
+    server.IsPaused = true;
+    Tap("LandButton");
+    EXPECT_FALSE(IsInteractable("LandButton"));
+    server.Push(ErrorResponse{NetworkException::LandNotExist});
+    EXPECT_TRUE(IsInteractable("LandButton"));
+
+    Tap("LandButton");
+    server.Drop();
+    server.IsPaused = false;
+    StepUntil([&] { return IsInteractable("LandButton"); });
+    Tap("LandButton");
+    WaitForScene("LandScene");
+    EXPECT_TRUE(Game().IsCurrentLandOwner());
+}
+
 TEST_F(VisitTest, AnEncounterOffersItsBattleOnce) {
     SignIn();
     const auto& [id, arena] = *Driver().Encounters.begin();
