@@ -1,5 +1,7 @@
 #include "client/land/grid/LandGrid.h"
 
+#include "rules/base/Arithmetic.h"
+
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -26,8 +28,9 @@ AnchorOffset OffsetOf(AbstractGrid::AnchorType anchor) {
     throw std::out_of_range("anchorType");
 }
 
+/// A point too far out for a cell, as a wild camera or pointer may give, converts as every other number does.
 int FloorToInt(float value) {
-    return static_cast<int>(std::floor(value));
+    return EVCommon::ToInt32(std::floor(value));
 }
 
 } // namespace

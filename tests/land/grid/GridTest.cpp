@@ -52,6 +52,8 @@ TEST(GridTest, LandCellsAreDiamondsBelowTheirTopCorner) {
                                                         {{0, -128}, {1, 1}}, {{-1, 0}, {-1, 0}}, {{1, 0}, {0, -1}}};
     for (const auto& [world, cell] : points)
         EXPECT_EQ(grid.WorldPointToGridPoint(world), cell) << world.x << ", " << world.y;
+    // A point beyond any cell converts without undefined behaviour.
+    EXPECT_EQ(grid.WorldPointToGridPoint({0, -1e30f}).x, std::numeric_limits<int>::min());
 }
 
 TEST(GridTest, MapCellsAreSquaresFromTheirTopLeftCorner) {
