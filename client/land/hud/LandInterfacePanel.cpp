@@ -9,6 +9,7 @@
 #include "client/core/state/GameController.h"
 #include "client/core/widgets/BadgeCounter.h"
 #include "client/land/buildmenu/BuildMenuRootPanel.h"
+#include "client/land/hud/HudButtons.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "protocol/messages/Requests.h"
@@ -27,40 +28,24 @@ void LandInterfacePanel::Initialize(GameController& gameController, const IClien
     _chatStorage = &chatStorage;
 }
 
-IPlayerScreens* LandInterfacePanel::PlayerScreens() const {
-    return GetContainer().TryResolve<IPlayerScreens>();
-}
-
 void LandInterfacePanel::OnCreate() {
     const auto& features = _configProvider->GlobalProjectSettings().Features;
     Listen(BuildButton->Clicked, &LandInterfacePanel::OnBuildButtonClick);
     Listen(LandButton->Clicked, &LandInterfacePanel::OnLandButtonClick);
     Listen(MapButton->Clicked, &LandInterfacePanel::OnMapButtonClick);
-    // A refused request, or one lost with the connection, leads nowhere: the way home opens again.
-    Listen(_networkManager->Connected, [this](INetworkManager&) { LandButton->SetInteractable(true); });
-    Listen(_networkManager->On<ErrorResponse>(), [this](const ErrorResponse&) { LandButton->SetInteractable(true); });
-    Listen(ArmyButton->Clicked, [this] {
-        if (auto* screens = PlayerScreens()) screens->OpenArmyInterface();
-    });
-    Listen(QuestButton->Clicked, [this] {
-        if (auto* screens = PlayerScreens()) screens->OpenQuestsInterface();
-    });
-    Listen(PreferencesButton->Clicked, [this] {
-        if (auto* screens = PlayerScreens()) screens->OpenPreferencesInterface();
-    });
+    ReopensWhenNothingFollows(*this, *_networkManager, LandButton);
+    OpensPlayerScreen(*this, ArmyButton, &IPlayerScreens::OpenArmyInterface);
+    OpensPlayerScreen(*this, QuestButton, &IPlayerScreens::OpenQuestsInterface);
+    OpensPlayerScreen(*this, PreferencesButton, &IPlayerScreens::OpenPreferencesInterface);
     if (features.IsDefendersFeatureEnabled) {
         Listen(AttackButton->Clicked, &LandInterfacePanel::OnAttackButtonClick);
         Listen(DefendersButton->Clicked, &LandInterfacePanel::OnDefendersButtonClick);
     }
     if (features.IsGuildsFeatureEnabled) {
-        Listen(GuildsButton->Clicked, [this] {
-            if (auto* screens = PlayerScreens()) screens->OpenGuildInfoInterface();
-        });
+        OpensPlayerScreen(*this, GuildsButton, &IPlayerScreens::OpenGuildInfoInterface);
     }
     if (features.IsChatFeatureEnabled) {
-        Listen(ChatButton->Clicked, [this] {
-            if (auto* screens = PlayerScreens()) screens->OpenChatInterface();
-        });
+        OpensPlayerScreen(*this, ChatButton, &IPlayerScreens::OpenChatInterface);
     }
 
     Listen(_gameController->PreconditionMaybeChanged, &LandInterfacePanel::GameControllerOnPreconditionMaybeChanged);

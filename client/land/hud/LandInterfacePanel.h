@@ -15,7 +15,6 @@ class ChatStorage;
 class GameController;
 class IClientConfigProvider;
 class INetworkManager;
-class IPlayerScreens;
 class UIManagerBase;
 
 /// The buttons over the land: the menus, the visits, the battles and the player's screens.
@@ -55,8 +54,6 @@ private:
     void GameControllerOnPreconditionMaybeChanged();
     void ApplyGuildRule(bool hasGuild);
     void UpdateLevel();
-    /// The screens of the player, once something offers them.
-    IPlayerScreens* PlayerScreens() const;
 
     GameController* _gameController = nullptr;
     const IClientConfigProvider* _configProvider = nullptr;

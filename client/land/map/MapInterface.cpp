@@ -10,6 +10,7 @@
 #include "client/land/bubbles/FloatingBubbleView.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/encounters/EncounterInterface.h"
+#include "client/land/hud/HudButtons.h"
 #include "client/land/map/GlobalProducer.h"
 #include "client/land/map/MapLevelManager.h"
 #include "client/land/move/ConstructionTitle.h"
@@ -27,27 +28,15 @@ void MapInterface::Initialize(GameController& gameController, INetworkManager& n
     _networkManager = &networkManager;
 }
 
-IPlayerScreens* MapInterface::PlayerScreens() const {
-    return GetContainer().TryResolve<IPlayerScreens>();
-}
-
 void MapInterface::OnCreate() {
     Listen(HomeButton->Clicked, [this] {
         HomeButton->SetInteractable(false);
         _networkManager->SendRequest(LandRequest{.Id = _gameController->Player()->Id});
     });
-    // A refused request, or one lost with the connection, leads nowhere: the way home opens again.
-    Listen(_networkManager->Connected, [this](INetworkManager&) { HomeButton->SetInteractable(true); });
-    Listen(_networkManager->On<ErrorResponse>(), [this](const ErrorResponse&) { HomeButton->SetInteractable(true); });
-    Listen(ArmyButton->Clicked, [this] {
-        if (auto* screens = PlayerScreens()) screens->OpenArmyInterface();
-    });
-    Listen(QuestButton->Clicked, [this] {
-        if (auto* screens = PlayerScreens()) screens->OpenQuestsInterface();
-    });
-    Listen(PreferencesButton->Clicked, [this] {
-        if (auto* screens = PlayerScreens()) screens->OpenPreferencesInterface();
-    });
+    ReopensWhenNothingFollows(*this, *_networkManager, HomeButton);
+    OpensPlayerScreen(*this, ArmyButton, &IPlayerScreens::OpenArmyInterface);
+    OpensPlayerScreen(*this, QuestButton, &IPlayerScreens::OpenQuestsInterface);
+    OpensPlayerScreen(*this, PreferencesButton, &IPlayerScreens::OpenPreferencesInterface);
 }
 
 void MapUIManager::Initialize(GameController& gameController, SelectionTracker& selectionTracker,

@@ -19,7 +19,6 @@ namespace client {
 
 class GameController;
 class INetworkManager;
-class IPlayerScreens;
 
 /// The buttons over the world map: home, and the player's screens.
 class MapInterface final : public Component {
@@ -35,8 +34,6 @@ protected:
     void OnCreate() override;
 
 private:
-    IPlayerScreens* PlayerScreens() const;
-
     GameController* _gameController = nullptr;
     INetworkManager* _networkManager = nullptr;
 };
