@@ -64,8 +64,14 @@ TEST_F(ScreensTest, TheUnitPanelShowsTheSelectedUnitAndItsSkillsChooseWhereTheMa
     EXPECT_TRUE(IsShown("Skill1"));
     EXPECT_FALSE(IsShown("Skill2"));
 
-    const int other = ranger.SelectedSkillId == 0 ? 1 : 0;
+    const int chosen = ranger.SelectedSkillId.value_or(0);
+    const int other = chosen == 0 ? 1 : 0;
     if (IsInteractable(fmt::format("Skill{}", other))) {
+        Tap(fmt::format("Skill{}", other));
+        EXPECT_EQ(ranger.SelectedSkillId, other);
+        EXPECT_TRUE(IsShown(fmt::format("Skill{}/ActivePanel", other)));
+        // One skill is chosen at a time, and a second tap on it keeps it.
+        EXPECT_FALSE(IsShown(fmt::format("Skill{}/ActivePanel", chosen)));
         Tap(fmt::format("Skill{}", other));
         EXPECT_EQ(ranger.SelectedSkillId, other);
         EXPECT_TRUE(IsShown(fmt::format("Skill{}/ActivePanel", other)));

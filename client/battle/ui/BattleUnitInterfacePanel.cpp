@@ -37,6 +37,7 @@ void BattleUnitInterfacePanel::OnCreate() {
     Listen(UnitInfoButton->Clicked, &BattleUnitInterfacePanel::OpenUnitInfo);
     // Until the player's screens are there, there is nothing to open.
     UnitInfoButton->GetObject().SetActive(_playerScreens != nullptr);
+    for (const auto& toggle : SkillToggles) toggle->Toggle->SetGroup(SkillGroup);
 }
 
 void BattleUnitInterfacePanel::LoadData() {
@@ -64,6 +65,8 @@ void BattleUnitInterfacePanel::LoadData() {
         if (const auto skill = unit.GetSkill(i)) {
             SkillToggles[i]->Load(skill, view->SelectedSkillId == i);
         } else {
+            // Off as well, or choosing another skill would switch it off and show it again.
+            SkillToggles[i]->Toggle->SetIsOnWithoutNotify(false);
             SkillToggles[i]->GetObject().SetActive(false);
         }
     }
@@ -123,7 +126,10 @@ ui::Element BattleUnitInterfaceTemplate(BattleUnitInterfacePanel& panel) {
     return kit::Hud({
         kit::Board(ui::Row({
                        ui::Column({portrait, health.Width(kit::LargeIcon + kit::WideCard / 2)}),
-                       ui::Row(std::move(skills)).Bind(panel.SkillsPanel).Named("SkillsPanel"),
+                       ui::Row(std::move(skills))
+                           .Add<ui::ToggleGroup>(panel.SkillGroup)
+                           .Bind(panel.SkillsPanel)
+                           .Named("SkillsPanel"),
                        kit::IconButton(panel.UnitInfoButton, kit::glyphs::Info).Named("UnitInfoButton"),
                    }))
             .At(ui::BottomLeft),

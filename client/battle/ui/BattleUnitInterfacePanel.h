@@ -25,6 +25,8 @@ public:
     Handle<ui::Slider> UnitArmorBar;
     Handle<ui::Image> UnitImage;
     Handle<Object> SkillsPanel;
+    /// Keeps one skill of the panel chosen at a time.
+    Handle<ui::ToggleGroup> SkillGroup;
     Handle<Object> EffectsGroup;
     std::vector<Handle<SkillController>> SkillToggles;
     Handle<ui::Button> UnitInfoButton;
