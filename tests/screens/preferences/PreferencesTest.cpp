@@ -89,7 +89,7 @@ TEST_F(PreferencesTest, CopyingTheIdPutsItOnTheClipboardAndFlashesTheLabel) {
     Start();
     Open();
     const std::string id = server.PlayerId().ToString();
-    EXPECT_EQ(TextOf("PlayerIdLabel"), "Player ID: " + id);
+    EXPECT_EQ(TextOf("PlayerIdLabel"), "player ID: " + id);
 
     Tap("PlayerIdCopyButton");
     EXPECT_EQ(ClipboardText(), id);
