@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace client {
 
 void FPSCounter::Update() {
@@ -12,7 +14,8 @@ void FPSCounter::Update() {
     if (_framesTime <= UpdateInterval) return;
 
     const float fps = static_cast<float>(_framesCount) / _framesTime;
-    Text->SetText(fmt::format("fps: {:.0f}", fps));
+    // Halves round away from zero, as the number format of the other counters does.
+    Text->SetText(fmt::format("fps: {:.0f}", std::round(fps)));
     const auto target = static_cast<float>(TargetFPS);
     Text->SetColor(fps > target - 5 ? GoodColor : fps > target - 30 ? WarnColor : BadColor);
     _framesCount = 0;
