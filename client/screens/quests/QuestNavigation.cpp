@@ -57,8 +57,8 @@ Task<Handle<ObjectLevelManagerBase>> LevelManagerOf(GameController& game, std::s
     const std::string scene = GameController::GetSceneByLevelName(mapName);
     if (scene == GameController::SceneLand) co_return co_await OwnLand(game, token);
 
-    // The world map is the same for everyone: whose land was seen last does not call for loading it anew.
-    if (game.CurrentScene() == scene) {
+    // After a visit the map is loaded anew, as the way home is.
+    if (game.CurrentScene() == scene && IPlayerContextExtension::IsCurrentLandOwner(game)) {
         if (Scene* active = World::Current().ActiveScene(); active && LevelManagerIn(*active)) {
             co_return *LevelManagerIn(*active);
         }

@@ -7,6 +7,8 @@
 #include "client/land/encounters/Encounter.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "client/screens/dialogs/DialogController.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "engine/ui/graphics/Image.h"
 #include "localserver/LocalServer.h"
 #include "rules/player/Player.h"
@@ -129,6 +131,35 @@ TEST_F(QuestsTest, AGoToAnEncounterOnTheWorldMapLoadsTheMapAndSelectsIt) {
     const auto* encounter = dynamic_cast<Encounter*>(Resolve<SelectionTracker>().CurrentSelected());
     ASSERT_NE(encounter, nullptr);
     EXPECT_EQ(encounter->Id, roadblock);
+}
+
+TEST_F(QuestsTest, AGoToOnTheWorldMapAfterAVisitLoadsTheMapAnew) {
+    server.SkipAllQuests();
+    server.EditProfile([](Player& profile) {
+        profile.Quests->push_back({.QuestId = "q_road", .TaskValue = {{0, 1}, {1, 1}}, .IsActive = true});
+    });
+    Start(true);
+    ReadDialogue();
+    server.Local().CreateAccount();
+    const Guid neighbourId = server.Local().Players().back();
+    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = neighbourId});
+    StepUntil([&] { return Game().Player()->CurrentLandId == neighbourId; });
+    WaitForScene("LandScene");
+    // The first go-to leads from the neighbour's land onto the map; the second loads it anew.
+    Tap("QuestButton");
+    Step(2);
+    Tap("GoToButton");
+    WaitForScene("MapScene");
+    StepUntil([&] { return Resolve<SelectionTracker>().CurrentSelected() != nullptr; });
+    ASSERT_FALSE(IPlayerContextExtension::IsCurrentLandOwner(Game()));
+    const Handle<Scene> first = World::Current().ActiveScene();
+
+    Tap("QuestButton");
+    Step(2);
+    Tap("GoToButton");
+    StepUntil([&] { return World::Current().ActiveScene() != first.Get() && ActiveScene() == "MapScene"; });
+    StepUntil([&] { return Resolve<SelectionTracker>().CurrentSelected() != nullptr; });
+    EXPECT_NE(dynamic_cast<Encounter*>(Resolve<SelectionTracker>().CurrentSelected()), nullptr);
 }
 
 TEST_F(QuestsTest, AGoToABuildingFromTheWorldMapLeadsHomeAndShowsIt) {
