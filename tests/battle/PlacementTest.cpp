@@ -115,6 +115,22 @@ TEST_F(PlacementTest, TheDefenceIsSetUpFromTheSavedDefendersAndSavedWithoutABatt
     EXPECT_THAT(server.Refusals, IsEmpty());
 }
 
+TEST_F(PlacementTest, TheDefenceIsNoArenaEvenAfterAnArenaBattle) {
+    SignIn();
+    // What the profile holds after a battle in the arena.
+    auto arena = MakeRef<CombatStateSnapshot>();
+    arena->PrototypeName = "arena";
+    Game().Player()->CurrentEncounter = MakeRef<EncounterState>({.CombatStateSnapshot = arena});
+    Game().LoadDefendersScene();
+    WaitForScene("BattleScene");
+    StepUntil([&] { return IsShown("PrebattleUnitItem"); });
+    EXPECT_FALSE(Level().IsArena());
+
+    Get("PrebattleUnitItem").Require<PrebattleUnitItem>().OnClick(GridSide::Enemy).Forget();
+    Step(2);
+    EXPECT_THAT(Level().enemyGridView->UnitViews, IsEmpty());
+}
+
 TEST_F(PlacementTest, RetreatingFromTheDefenceGoesBackToTheLand) {
     SignIn();
     Game().LoadDefendersScene();

@@ -28,6 +28,8 @@ void BattleLevelManager::Initialize(GameController& gameController, BattleUIMana
 }
 
 bool BattleLevelManager::IsArena() const {
+    // The defence is set up on a grid of its own, whatever battle the profile last held.
+    if (_gameController && GetLevelType() == LevelType::Defenders) return false;
     const auto player = _playerProvider ? _playerProvider->Player() : nullptr;
     if (!player || !player->CurrentEncounter || !player->CurrentEncounter->CombatStateSnapshot) return false;
     return player->CurrentEncounter->CombatStateSnapshot->PrototypeName == ArenaPrototype;
