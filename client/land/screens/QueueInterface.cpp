@@ -242,7 +242,9 @@ void QueueSlotRow::Update() {
         ShowReady(true);
         return;
     }
-    _timeHelper->WriteSecondsTo(*ElapsedText, std::nearbyint(remaining));
+    // A healing job shows the nearest whole second; a training job drops the fraction.
+    const bool isHealer = _aspect && IsHealer(*_aspect);
+    _timeHelper->WriteSecondsTo(*ElapsedText, isHealer ? std::nearbyint(remaining) : remaining);
     SpeedUpCost->SetNumber(GameLogic::ConvertTimeToSpecialCurrency(remaining));
 }
 
