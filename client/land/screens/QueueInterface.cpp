@@ -114,8 +114,10 @@ void QueueUnitRow::LoadUnit(std::string unitId, QueueAspect& aspect) {
     const int seconds = isHealer ? prototype->healTime : prototype->buildTime;
     Time->SetOrHide("time", seconds);
     const Amounts& cost = CostOf(*prototype, isHealer);
-    const int gold = cost ? cost.Get("gold") : 0;
-    Money->SetOrHide("gold", gold);
+    // Gold shows whenever the cost names it, even at 0.
+    const int* gold = cost ? cost->Find("gold") : nullptr;
+    if (gold) Money->Set("gold", *gold);
+    Money->SetActive(gold != nullptr);
     std::size_t slot = 0;
     for (const auto& [resource, amount] : cost.OrEmpty()) {
         if (resource == "gold") continue;
