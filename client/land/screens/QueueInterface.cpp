@@ -268,8 +268,16 @@ void QueueInterface::OnCreate() {
 }
 
 void QueueInterface::OnEnable() {
-    ListenWhileEnabled(_gameController->ArmyChanged, [this] { Refresh(); });
-    if (_aspect) ListenWhileEnabled(_aspect->GetConstruction().ConstructionChanged, [this] { Refresh(); });
+    if (!_aspect) return;
+    if (IsHealer(*_aspect)) {
+        // Healing reaches the army through the building's own change.
+        ListenWhileEnabled(_aspect->GetConstruction().ConstructionChanged, [this] { Refresh(); });
+        return;
+    }
+    ListenWhileEnabled(_gameController->ArmyChanged, [this] { UnitListView->RefreshRows(); });
+    ListenWhileEnabled(_aspect->GetConstruction().ConstructionChanged, [this](const Construction& changed) {
+        if (_aspect && changed.Id == _aspect->GetConstruction().Id) QueueListView->RefreshRows();
+    });
 }
 
 void QueueInterface::Load(QueueAspect& aspect) {
