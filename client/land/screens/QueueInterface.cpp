@@ -140,6 +140,7 @@ void QueueUnitRow::LoadUnit(std::string unitId, QueueAspect& aspect) {
         _gameController->PreconditionProcessor().LocalizePrecondition(why, unmet.OrEmpty().front(), *_gameController);
     LockedTextLocalized->GetObject().SetActive(_isLocked);
     CostPanel->SetActive(!_isLocked);
+    RankIcon->SetActive(!_isLocked);
     Button->SetInteractable(!_isLocked);
 }
 
@@ -344,7 +345,8 @@ ui::Element UnitRowTemplate(QueueUnitRow& row) {
                                 ui::Column({kit::Heading({row.TitleLocalized, kit::ClientText()}),
                                             ui::Row({kit::Caption("ui.queue.rank"), kit::Caption(row.RankLevel),
                                                      kit::Caption(row.UnitCount)})
-                                                .Gap(kit::TightGap)})
+                                                .Gap(kit::TightGap)
+                                                .Bind(row.RankIcon)})
                                     .Flex()})
                            .Gap(kit::TightGap),
                        ui::Column({

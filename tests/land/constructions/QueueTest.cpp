@@ -1,6 +1,7 @@
 #include "client/core/camera/CameraController.h"
 #include "client/land/aspects/QueueAspect.h"
 #include "client/land/screens/QueueInterface.h"
+#include "engine/ui/graphics/LocalizedText.h"
 #include "engine/ui/layout/Box.h"
 #include "tests/land/LandTest.h"
 
@@ -115,6 +116,24 @@ TEST_F(QueueTest, AHealedUnitIsCollectedByATapOnItsIcon) {
     Settle();
     EXPECT_THAT(server.Received<ConstructionHealCollectRequest>(),
                 ElementsAre(Field(&ConstructionHealCollectRequest::Index, 0)));
+}
+
+TEST_F(QueueTest, AUnitNotYetUnlockedSaysWhyWithoutRankOrPriceAndIgnoresTaps) {
+    SignIn();
+    DoubleTapOn(Building("b_barracks"));
+    int locked = 0;
+    for (engine::Object* object : FindAll("TrainerPanel/QueueUnitRow")) {
+        const auto& row = object->Require<QueueUnitRow>();
+        const bool isLocked = row.LockedTextLocalized->GetObject().IsActiveInHierarchy();
+        EXPECT_EQ(row.RankIcon->IsActiveInHierarchy(), !isLocked);
+        EXPECT_EQ(row.CostPanel->IsActiveInHierarchy(), !isLocked);
+        if (!isLocked) continue;
+        ++locked;
+        Tap(*object);
+        Settle();
+    }
+    EXPECT_GT(locked, 0);
+    EXPECT_THAT(server.Received<ConstructionTrainRequest>(), IsEmpty());
 }
 
 TEST_F(QueueTest, ATrainingRowDropsTheFractionOfASecondAndAHealingRowRoundsIt) {
