@@ -63,6 +63,11 @@ TEST_F(UpgradeTest, TheUpgradeScreenAsksToPayWhatIsMissingAndSendsTheUpgrade) {
     EXPECT_THAT(TextOf(plate->GetObject()), HasSubstr("Level 1"));
     Tap("InfoButton");
     ASSERT_TRUE(IsShown("ConstructionInfoInterface"));
+    EXPECT_EQ(TextOf(Get("ConstructionInfoInterface")
+                         .Require<ConstructionInfoInterface>()
+                         .Advantages[1]
+                         ->TextLocalized->GetObject()),
+              "60");
     SavePicture("construction_info");
     PressBack();
     EXPECT_FALSE(IsShown("ConstructionInfoInterface"));
@@ -81,6 +86,11 @@ TEST_F(UpgradeTest, TheUpgradeScreenAsksToPayWhatIsMissingAndSendsTheUpgrade) {
         EXPECT_NEAR(now.Size().x, full * 60 / 160, 1);
         EXPECT_NEAR(gain.Size().x, full * 40 / 160, 1);
         EXPECT_NEAR(gain.Min.x, now.Max.x, 1);
+        EXPECT_EQ(TextOf(Get("ConstructionUpgradeInterface")
+                             .Require<ConstructionUpgradeInterface>()
+                             .Advantages[1]
+                             ->TextLocalized->GetObject()),
+                  "60 (+40)");
     }
     Tap("ConstructionUpgradeInterface/UpgradeButton");
     ASSERT_TRUE(IsShown("ButtonOk"));
