@@ -21,6 +21,21 @@ ui::Element SectionBar(ui::Slot<SectionSlider> slider, std::vector<Color> sectio
     });
 }
 
+ui::Element GainBar(ui::Slot<SectionSlider> slider, std::vector<Color> sections) {
+    return ui::Embed<SectionSlider>(std::move(slider), [sections = std::move(sections)](SectionSlider& made) {
+        made.Sections.resize(sections.size());
+
+        // Each section hangs from the right end of the one before it.
+        ui::Element chain;
+        for (std::size_t i = sections.size(); i-- > 0;) {
+            ui::Element fill = BarFill(sections[i]).Width(0).Bind(made.Sections[i]);
+            fill = i == 0 ? fill.Anchors().AlignX(0) : fill.Pin(ui::Right, ui::Left);
+            chain = i + 1 < sections.size() ? fill.Holding({chain}) : fill;
+        }
+        return BarTrack({ui::Stack({chain}).With<ui::Box>([&made](ui::Box& area) { made.SetFillRect(area); })});
+    });
+}
+
 ui::Element TimerBar(ui::Slot<TimerSlider> slider) {
     return ui::Embed<TimerSlider>(std::move(slider), [](TimerSlider& made) {
         return Bar(made.Slider, colors::Green).Holding({BarLabel(made.Time).Named("Time")}).Named("TimerSlider");
@@ -38,7 +53,7 @@ ui::Element AdvantageRow(ui::Slot<Advantage> row) {
             ui::Column({
                            ui::Row({Body(made.LabelLocalized).MaxLines(1).Flex(),
                                     Body(made.TextLocalized).MaxLines(1).Tint(colors::Accent).Named("Value")}),
-                           SectionBar(made.Slider, {colors::Teal, colors::Green}).Height(ThinBar),
+                           GainBar(made.Slider, {colors::Teal, colors::Green}).Height(ThinBar),
                            ui::Row().Gap(TightGap).Height(MediumIcon).Bind(made.Units).Hidden().Named("Units"),
                        })
                 .Gap(4)

@@ -2,9 +2,9 @@
 
 #include "client/core/loading/LevelManagerBase.h"
 #include "client/land/encounters/Encounter.h"
+#include "client/land/level/ObjectRegistry.h"
 #include "engine/base/Math.h"
 #include "rules/base/Guid.h"
-#include "rules/base/OrderedMap.h"
 #include "rules/battle/BattleEnums.h"
 #include "rules/grid/Vector2i.h"
 
@@ -26,9 +26,9 @@ public:
     SelectionTracker* Selection = nullptr;
 
     /// Only constructions that the server knows; filled by the land's driver alone.
-    OrderedMap<Guid, Handle<Construction>> Constructions;
+    ObjectRegistry<Guid, Handle<Construction>> Constructions;
     /// Each once its figure has been made.
-    OrderedMap<Guid, Handle<Encounter>> Encounters;
+    ObjectRegistry<Guid, Handle<Encounter>> Encounters;
 
     /// The land's map, or the world map's name.
     virtual const std::string& MapName() const = 0;

@@ -5,6 +5,7 @@
 #include "client/land/grid/LandGrid.h"
 #include "client/land/level/ObjectLevelManagerBase.h"
 #include "engine/input/Handlers.h"
+#include "rules/base/OrderedMap.h"
 
 #include <vector>
 

@@ -66,7 +66,7 @@ public:
         }
         const int gain = next - current;
         row->TextLocalized->SetReferenceKey("ui.advantage.value");
-        row->TextLocalized->String.SetVariable("0", diff && gain != 0);
+        row->TextLocalized->String.SetVariable("0", diff);
         row->TextLocalized->String.SetVariable("1", current);
         row->TextLocalized->String.SetVariable("2", gain);
         row->LoadProgressBar(0, std::max(max, 1), {static_cast<float>(current), static_cast<float>(diff ? gain : 0)});

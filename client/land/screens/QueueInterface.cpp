@@ -114,8 +114,10 @@ void QueueUnitRow::LoadUnit(std::string unitId, QueueAspect& aspect) {
     const int seconds = isHealer ? prototype->healTime : prototype->buildTime;
     Time->SetOrHide("time", seconds);
     const Amounts& cost = CostOf(*prototype, isHealer);
-    const int gold = cost ? cost.Get("gold") : 0;
-    Money->SetOrHide("gold", gold);
+    // Gold shows whenever the cost names it, even at 0.
+    const int* gold = cost ? cost->Find("gold") : nullptr;
+    if (gold) Money->Set("gold", *gold);
+    Money->SetActive(gold != nullptr);
     std::size_t slot = 0;
     for (const auto& [resource, amount] : cost.OrEmpty()) {
         if (resource == "gold") continue;
@@ -138,6 +140,7 @@ void QueueUnitRow::LoadUnit(std::string unitId, QueueAspect& aspect) {
         _gameController->PreconditionProcessor().LocalizePrecondition(why, unmet.OrEmpty().front(), *_gameController);
     LockedTextLocalized->GetObject().SetActive(_isLocked);
     CostPanel->SetActive(!_isLocked);
+    RankIcon->SetActive(!_isLocked);
     Button->SetInteractable(!_isLocked);
 }
 
@@ -242,7 +245,9 @@ void QueueSlotRow::Update() {
         ShowReady(true);
         return;
     }
-    _timeHelper->WriteSecondsTo(*ElapsedText, std::nearbyint(remaining));
+    // A healing job shows the nearest whole second; a training job drops the fraction.
+    const bool isHealer = _aspect && IsHealer(*_aspect);
+    _timeHelper->WriteSecondsTo(*ElapsedText, isHealer ? std::nearbyint(remaining) : remaining);
     SpeedUpCost->SetNumber(GameLogic::ConvertTimeToSpecialCurrency(remaining));
 }
 
@@ -264,8 +269,16 @@ void QueueInterface::OnCreate() {
 }
 
 void QueueInterface::OnEnable() {
-    ListenWhileEnabled(_gameController->ArmyChanged, [this] { Refresh(); });
-    if (_aspect) ListenWhileEnabled(_aspect->GetConstruction().ConstructionChanged, [this] { Refresh(); });
+    if (!_aspect) return;
+    if (IsHealer(*_aspect)) {
+        // Healing reaches the army through the building's own change.
+        ListenWhileEnabled(_aspect->GetConstruction().ConstructionChanged, [this] { Refresh(); });
+        return;
+    }
+    ListenWhileEnabled(_gameController->ArmyChanged, [this] { UnitListView->RefreshRows(); });
+    ListenWhileEnabled(_aspect->GetConstruction().ConstructionChanged, [this](const Construction& changed) {
+        if (_aspect && changed.Id == _aspect->GetConstruction().Id) QueueListView->RefreshRows();
+    });
 }
 
 void QueueInterface::Load(QueueAspect& aspect) {
@@ -332,7 +345,8 @@ ui::Element UnitRowTemplate(QueueUnitRow& row) {
                                 ui::Column({kit::Heading({row.TitleLocalized, kit::ClientText()}),
                                             ui::Row({kit::Caption("ui.queue.rank"), kit::Caption(row.RankLevel),
                                                      kit::Caption(row.UnitCount)})
-                                                .Gap(kit::TightGap)})
+                                                .Gap(kit::TightGap)
+                                                .Bind(row.RankIcon)})
                                     .Flex()})
                            .Gap(kit::TightGap),
                        ui::Column({

@@ -37,6 +37,8 @@ public:
     Handle<ui::Button> Button;
     Handle<ui::Image> Icon;
     Handle<ui::LocalizedText> TitleLocalized;
+    /// The rank line, hidden on a unit that cannot be trained yet.
+    Handle<Object> RankIcon;
     Handle<ui::Text> RankLevel;
     Handle<ui::Text> UnitCount;
     Handle<ResourceCostComponent> Money;

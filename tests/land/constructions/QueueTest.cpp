@@ -1,5 +1,7 @@
 #include "client/core/camera/CameraController.h"
 #include "client/land/aspects/QueueAspect.h"
+#include "client/land/screens/QueueInterface.h"
+#include "engine/ui/graphics/LocalizedText.h"
 #include "engine/ui/layout/Box.h"
 #include "tests/land/LandTest.h"
 
@@ -114,6 +116,53 @@ TEST_F(QueueTest, AHealedUnitIsCollectedByATapOnItsIcon) {
     Settle();
     EXPECT_THAT(server.Received<ConstructionHealCollectRequest>(),
                 ElementsAre(Field(&ConstructionHealCollectRequest::Index, 0)));
+}
+
+TEST_F(QueueTest, AUnitNotYetUnlockedSaysWhyWithoutRankOrPriceAndIgnoresTaps) {
+    SignIn();
+    DoubleTapOn(Building("b_barracks"));
+    int locked = 0;
+    for (engine::Object* object : FindAll("TrainerPanel/QueueUnitRow")) {
+        const auto& row = object->Require<QueueUnitRow>();
+        const bool isLocked = row.LockedTextLocalized->GetObject().IsActiveInHierarchy();
+        EXPECT_EQ(row.RankIcon->IsActiveInHierarchy(), !isLocked);
+        EXPECT_EQ(row.CostPanel->IsActiveInHierarchy(), !isLocked);
+        if (!isLocked) continue;
+        ++locked;
+        Tap(*object);
+        Settle();
+    }
+    EXPECT_GT(locked, 0);
+    EXPECT_THAT(server.Received<ConstructionTrainRequest>(), IsEmpty());
+}
+
+TEST_F(QueueTest, ATrainingRowDropsTheFractionOfASecondAndAHealingRowRoundsIt) {
+    SignIn();
+    const auto timeLeftIn = [&](std::string_view screen) {
+        for (engine::Object* object : FindAll(std::string(screen) + "/QueueSlotRow")) {
+            const auto& row = object->Require<QueueSlotRow>();
+            if (row.CurrentState == QueueSlotRow::State::Unit) return TextOf(row.ElapsedText->GetObject());
+        }
+        return std::string("no job");
+    };
+
+    // Both jobs take five seconds; after 1.4 of them 3.6 are left.
+    DoubleTapOn(Building("b_barracks"));
+    Tap("QueueUnitRow");
+    Settle();
+    Wait(1400ms);
+    EXPECT_EQ(timeLeftIn("TrainerPanel"), "3s");
+    PressBack();
+
+    Tap(Building("b_infirmary").GetObject());
+    Tap("HealButton");
+    Tap("QueueUnitRow");
+    Settle();
+    Wait(1400ms);
+    // The first slot stands last.
+    Scroll(Get("HealerInterfacePanel/QueueSlotRow").Require<ui::Box>().ScreenRect().Center(), -1000);
+    Step();
+    EXPECT_EQ(timeLeftIn("HealerInterfacePanel"), "4s");
 }
 
 TEST_F(QueueTest, ADoubleTapOpensNoQueueOnSomeoneElsesLand) {

@@ -1,7 +1,9 @@
+#include "client/core/widgets/Advantage.h"
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/aspects/UpgradingBar.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
 #include "client/land/move/ConstructionTitle.h"
+#include "client/land/screens/ConstructionInfoInterface.h"
 #include "client/land/ui/UIManager.h"
 #include "tests/land/LandTest.h"
 
@@ -61,6 +63,11 @@ TEST_F(UpgradeTest, TheUpgradeScreenAsksToPayWhatIsMissingAndSendsTheUpgrade) {
     EXPECT_THAT(TextOf(plate->GetObject()), HasSubstr("Level 1"));
     Tap("InfoButton");
     ASSERT_TRUE(IsShown("ConstructionInfoInterface"));
+    EXPECT_EQ(TextOf(Get("ConstructionInfoInterface")
+                         .Require<ConstructionInfoInterface>()
+                         .Advantages[1]
+                         ->TextLocalized->GetObject()),
+              "60");
     SavePicture("construction_info");
     PressBack();
     EXPECT_FALSE(IsShown("ConstructionInfoInterface"));
@@ -69,6 +76,22 @@ TEST_F(UpgradeTest, TheUpgradeScreenAsksToPayWhatIsMissingAndSendsTheUpgrade) {
     Tap("UpgradeButton");
     ASSERT_TRUE(IsShown("ConstructionUpgradeInterface"));
     SavePicture("construction_upgrade");
+    {
+        // The second row: 60 gold an hour now, 100 at the next level and 160 at the best. The gain follows the present.
+        const SectionSlider& bar =
+            *Get("ConstructionUpgradeInterface").Require<ConstructionUpgradeInterface>().Advantages[1]->Slider;
+        const Rect now = bar.Sections[0]->ScreenRect();
+        const Rect gain = bar.Sections[1]->ScreenRect();
+        const float full = bar.FillRect()->ScreenRect().Size().x;
+        EXPECT_NEAR(now.Size().x, full * 60 / 160, 1);
+        EXPECT_NEAR(gain.Size().x, full * 40 / 160, 1);
+        EXPECT_NEAR(gain.Min.x, now.Max.x, 1);
+        EXPECT_EQ(TextOf(Get("ConstructionUpgradeInterface")
+                             .Require<ConstructionUpgradeInterface>()
+                             .Advantages[1]
+                             ->TextLocalized->GetObject()),
+                  "60 (+40)");
+    }
     Tap("ConstructionUpgradeInterface/UpgradeButton");
     ASSERT_TRUE(IsShown("ButtonOk"));
     Tap("ButtonCancel");
