@@ -2,6 +2,7 @@
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/units/UnitView.h"
 #include "client/core/kit/Theme.h"
+#include "client/core/widgets/SectionSlider.h"
 #include "engine/assets/Assets.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/graphics/Image.h"
@@ -121,6 +122,8 @@ TEST_F(ScreensTest, TheDefeatScreenCountsLossesBeyondAnyOneCount) {
 }
 
 TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
+    // A sixth of the way through their first rank (0 to 60).
+    server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 4, .TrainedCount = 4, .Exp = 10});
     EnterAndStart(Thieves);
     Map<std::string, UnitConfigDelta> changes;
     changes.OrCreate()["u_ranger"] = {.DeadCount = 1, .Exp = 40};
@@ -145,6 +148,15 @@ TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
     Step(2);
     SavePicture("battle-victory-experience");
     EXPECT_THAT(TextOf("UnitExpScrollView"), HasSubstr("+40"));
+    {
+        // The gain follows the unit's progress within its level, and stops at the bar's end.
+        const SectionSlider& bar = Get("ExpBar").Require<SectionSlider>();
+        const Rect progress = bar.Sections[0]->ScreenRect();
+        const Rect gain = bar.Sections[1]->ScreenRect();
+        EXPECT_GT(gain.Size().x, 0);
+        EXPECT_NEAR(gain.Min.x, progress.Max.x, 1);
+        EXPECT_LE(gain.Max.x, bar.FillRect()->ScreenRect().Max.x + 1);
+    }
     EXPECT_FALSE(IsShown("UnitsLostParent"));
     EXPECT_EQ(looks(), std::pair(load(kit::sprites::TabOffLeft), load(kit::sprites::TabOnRight)));
 

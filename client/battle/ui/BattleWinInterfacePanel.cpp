@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace client {
 
 namespace {
@@ -54,9 +56,12 @@ void UnitExpGainAdapter::FillHolder(ExpGainItemViewsHolder& holder) {
     const ExpGainModel& model = Data[holder.ItemIndex];
     holder.Icon->SetSprite(ResourceManager::LoadUnitIcon(model.IconAddress));
     holder.ExpBar->SetMinValue(0);
-    holder.ExpBar->SetMaxValue(static_cast<float>(model.ExpMax - model.ExpMin));
-    holder.ExpBar->Set(0, static_cast<float>(model.Exp - model.ExpMin));
-    holder.ExpBar->Set(1, static_cast<float>(model.ExpAdded));
+    const float range = static_cast<float>(model.ExpMax - model.ExpMin);
+    const float progress = static_cast<float>(model.Exp - model.ExpMin);
+    holder.ExpBar->SetMaxValue(range);
+    holder.ExpBar->Set(0, progress);
+    // The gain follows the progress, so it ends at the bar's end at most.
+    holder.ExpBar->Set(1, std::min(static_cast<float>(model.ExpAdded), std::max(range - progress, 0.0F)));
     holder.ExpAddedText->SetText(fmt::format("+{}", model.ExpAdded));
     holder.LevelText->SetNumber(model.Level);
 }
@@ -67,7 +72,7 @@ ui::Element ExpGainTemplate() {
             {
                 ui::Row({kit::Caption("ui.battle.win.level"), kit::Body(kit::Words::Plain("")).Named("LevelText")})
                     .Named("Level"),
-                kit::SectionBar({}, {kit::colors::Teal, kit::colors::Green}).Height(kit::ThinBar).Named("ExpBar"),
+                kit::GainBar({}, {kit::colors::Teal, kit::colors::Green}).Height(kit::ThinBar).Named("ExpBar"),
             })
             .Flex()
             .Named("ProgressBar");
