@@ -1,37 +1,23 @@
 #pragma once
 
-#include "client/core/Namespaces.h"
+#include "client/core/widgets/TemplateMemoryPool.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/clips/ClipPlayer.h"
-
-#include <map>
-#include <vector>
-
-namespace engine {
-struct ObjectTemplate;
-}
 
 namespace client {
 
 /// Effect clips, pooled per template: impacts come and go on every hit.
-class AnimationFactory final : public Owner {
+class AnimationFactory final : public TemplateMemoryPool<const ObjectTemplate*, ClipPlayer>, public Owner {
 public:
     /// Free clips wait, hidden, under the parent.
-    explicit AnimationFactory(Object& parent) : _parent(parent) {}
+    explicit AnimationFactory(Object& parent) : TemplateMemoryPool(parent) {}
 
-    ClipPlayer& Spawn(const ObjectTemplate& effect);
-    void Despawn(const ObjectTemplate& effect, ClipPlayer& clip);
-
-    /// How many clips of the template it has made.
-    int MadeCount(const ObjectTemplate& effect) const;
+    ClipPlayer& Spawn(const ObjectTemplate& effect) { return TemplateMemoryPool::Spawn(&effect); }
+    void Despawn(const ObjectTemplate& effect, ClipPlayer& clip) { TemplateMemoryPool::Despawn(&effect, clip); }
 
 private:
-    struct Pool {
-        std::vector<Handle<ClipPlayer>> Free;
-        int Made = 0;
-    };
-
-    Handle<Object> _parent;
-    std::map<const ObjectTemplate*, Pool> _pools;
+    /// An effect without a clip of its own still gets a player, which plays nothing.
+    ClipPlayer& Copy(const ObjectTemplate* const& effect, Object& parent) const override;
 };
 
 } // namespace client

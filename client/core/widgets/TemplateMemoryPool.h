@@ -41,10 +41,13 @@ protected:
 
     std::unique_ptr<Pool<TValue>> CreatePool(const TKey& source) const {
         constexpr int InitialSize = 1;
-        const auto copy = [source](Object& parent) -> TValue& {
-            return source->Instantiate(parent).template Require<TValue>();
-        };
+        const auto copy = [this, source](Object& parent) -> TValue& { return Copy(source, parent); };
         return std::make_unique<Pool<TValue>>(copy, *_parent, InitialSize);
+    }
+
+    /// Makes one copy of the template under the parent, and gives the item that it carries.
+    virtual TValue& Copy(const TKey& source, Object& parent) const {
+        return source->Instantiate(parent).template Require<TValue>();
     }
 
 private:

@@ -3,12 +3,11 @@
 #include "client/core/assets/ResourceManager.h"
 #include "client/core/camera/CameraController.h"
 #include "client/core/kit/Buttons.h"
+#include "client/core/kit/Counters.h"
 #include "client/core/kit/Surfaces.h"
 #include "client/core/kit/Texts.h"
 #include "client/core/state/GameController.h"
-#include "engine/assets/Assets.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/LocalizedText.h"
 #include "rules/config/EncounterPrototype.h"
 
@@ -23,7 +22,7 @@ void EncounterInterface::Load(const EncounterPrototype& prototype, Guid id, Vec3
     _encounterId = id;
     TitleLocalized->SetReferenceKey(prototype.name);
     DescriptionLocalized->SetReferenceKey(prototype.description);
-    Icon->SetSprite(Assets::Current().Find<Sprite>(ResourceManager::LocateEncounterIcon(prototype.icon)));
+    Icon->LoadImage(ResourceManager::LocateEncounterIcon(prototype.icon));
     StartButton->SetInteractable(true);
     GetObject().SetPosition(position);
 }
@@ -44,7 +43,7 @@ void EncounterInterface::LateUpdate() {
 
 ui::Element EncounterInterfaceTemplate(EncounterInterface& popup) {
     return kit::Note(ui::Column({
-                                    ui::Row({kit::Icon(popup.Icon, kit::LargeIcon),
+                                    ui::Row({kit::CatalogIcon(popup.Icon, kit::LargeIcon),
                                              kit::Heading({popup.TitleLocalized, kit::ClientText()}).Flex()})
                                         .Centered()
                                         .Gap(kit::TightGap),

@@ -11,13 +11,13 @@ struct EncounterPrototype;
 
 namespace engine::ui {
 class Button;
-class Image;
 class LocalizedText;
 } // namespace engine::ui
 
 namespace client {
 
 class CameraController;
+class CatalogImage;
 class GameController;
 
 /// The pop-up over a selected encounter, from which its battle starts.
@@ -26,7 +26,7 @@ public:
     Handle<ui::LocalizedText> TitleLocalized;
     Handle<ui::LocalizedText> DescriptionLocalized;
     Handle<ui::Button> StartButton;
-    Handle<ui::Image> Icon;
+    Handle<CatalogImage> Icon;
 
     void Initialize(GameController& gameController, CameraController& cameraController);
 

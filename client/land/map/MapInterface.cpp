@@ -2,6 +2,7 @@
 
 #include "client/core/assets/ResourceManager.h"
 #include "client/core/floating/FloatingTextDirector.h"
+#include "client/core/geometry/Geometry.h"
 #include "client/core/kit/Buttons.h"
 #include "client/core/kit/Surfaces.h"
 #include "client/core/modal/IPlayerScreens.h"
@@ -56,10 +57,9 @@ void MapUIManager::OnCreate() {
     Listen(_gameController->GlobalProducerResourcesCollected, [this](Guid id, const Amounts& resources) {
         const auto* found = _levelManager->GlobalProducers.Find(id);
         if (!found || !*found || !resources) return;
-        const Bounds bounds = (*found)->GetBounds();
+        const Vec3 position = BoundsExtensions::GetTopCenterPoint((*found)->GetBounds());
         for (const auto& [resource, amount] : *resources) {
-            _floatingTextDirector->ShowFloatingText((*found)->GridPosition(), Vec3(bounds.Center().x, bounds.Max.y, 1),
-                                                    fmt::format("+{}", amount),
+            _floatingTextDirector->ShowFloatingText((*found)->GridPosition(), position, fmt::format("+{}", amount),
                                                     ResourceManager::LoadResourceIcon(resource));
         }
     });
@@ -81,7 +81,7 @@ void MapUIManager::OnDestroy() {
 
 void MapUIManager::OpenEncounterInterface(const EncounterPrototype& prototype, Guid id, const Bounds& bounds) {
     if (!EncounterInterface) return;
-    EncounterInterface->Load(prototype, id, Vec3(bounds.Center().x, bounds.Max.y, 1));
+    EncounterInterface->Load(prototype, id, BoundsExtensions::GetTopCenterPoint(bounds));
     OpenModal(EncounterInterface->GetObject());
 }
 

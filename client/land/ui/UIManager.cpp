@@ -3,6 +3,7 @@
 #include "client/core/assets/ResourceManager.h"
 #include "client/core/camera/CameraController.h"
 #include "client/core/floating/FloatingTextDirector.h"
+#include "client/core/geometry/Geometry.h"
 #include "client/core/input/Renderer2DRaycaster.h"
 #include "client/core/modal/Questions.h"
 #include "client/core/scene/Layers.h"
@@ -160,8 +161,8 @@ void UIManager::LandSelectionChanged(ISelectable* current, ISelectable* old) {
 
 void UIManager::OpenEncounterInterface(Encounter& encounter) {
     if (!EncounterInterface || !encounter.Prototype) return;
-    const Bounds bounds = encounter.GetBounds();
-    EncounterInterface->Load(*encounter.Prototype, encounter.Id, Vec3(bounds.Center().x, bounds.Max.y, 1));
+    EncounterInterface->Load(*encounter.Prototype, encounter.Id,
+                             BoundsExtensions::GetTopCenterPoint(encounter.GetBounds()));
     OpenModal(EncounterInterface->GetObject());
 }
 
@@ -234,8 +235,7 @@ void UIManager::GameControllerOnLandCompositionItemResourcesCollected(Guid const
     const auto* found = _landLevelManager->Constructions.Find(constructionId);
     if (!found || !*found) return;
     Construction& construction = **found;
-    const Bounds bounds = construction.GetBounds();
-    const Vec3 position(bounds.Center().x, bounds.Max.y, 1);
+    const Vec3 position = BoundsExtensions::GetTopCenterPoint(construction.GetBounds());
 
     if (resources) {
         for (const auto& [id, amount] : *resources) {

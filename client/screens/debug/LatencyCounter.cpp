@@ -1,8 +1,7 @@
 #include "client/screens/debug/LatencyCounter.h"
 
 #include "client/core/network/INetworkManager.h"
-
-#include <fmt/core.h>
+#include "client/core/widgets/TextComponentExtensions.h"
 
 namespace client {
 
@@ -22,7 +21,7 @@ void LatencyCounter::OnEnable() {
 }
 
 void LatencyCounter::ShowLatency() {
-    _text->SetText(fmt::format("ping: {}", _networkManager->LastLatency()));
+    SetTextFormat(*_text, _preparedFormat, _networkManager->LastLatency());
 }
 
 void LatencyCounter::ShowConnected(bool isConnected) {

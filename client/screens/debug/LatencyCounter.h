@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/Namespaces.h"
+#include "engine/format/CompositeFormat.h"
 #include "engine/ui/graphics/Text.h"
 
 namespace client {
@@ -21,6 +22,8 @@ private:
     void ShowConnected(bool isConnected);
 
     INetworkManager* _networkManager = nullptr;
+    /// Prepared once, so that a new latency is written without making a string.
+    CompositeFormat _preparedFormat{"ping: {0}"};
     Handle<ui::Text> _text;
 };
 

@@ -116,7 +116,7 @@ void GuildInfoInterface::GameControllerOnGuildInfoChanged(const Ref<GuildInfo>& 
 
     MembersTabLocalization->String.SetVariable("0", guild ? static_cast<int>(guild->Members.size()) : 0);
     PendingTabLocalization->String.SetVariable("0", guild ? static_cast<int>(guild->PendingInvites.size()) : 0);
-    if (!guild || (!seesRequests && Tabs->activePanel == PendingTab)) Tabs->SetTab(InfoTab);
+    if (!guild || (!seesRequests && Tabs->activePanel == PendingTab)) Tabs->CycleTo(InfoTab);
 }
 
 } // namespace client

@@ -88,6 +88,24 @@ TEST_F(GuildsTest, APlayerFoundsAGuildAndAnotherAppliesIsAcceptedChatsAndIsExpel
     EXPECT_FALSE(other.TakeLast<GuildInfoResponse>().GuildInfo);
 }
 
+TEST_F(GuildsTest, AGuildThatEndsWhileItsMembersAreShownTakesTheScreenBackToItsFirstPage) {
+    Start();
+    Tap("GuildsButton");
+    Tap("GuildCreateButton");
+    Tap("GuildCreateInterface/GuildName");
+    Type("Lamplighters");
+    Tap("GuildCreateInterface/GuildCreateButton");
+    Answer();
+    Tap("MembersTab");
+    EXPECT_TRUE(IsShown("GuildMembersListAdapter"));
+
+    Tap("GuildDisbandButton");
+    Answer();
+    EXPECT_FALSE(Game().GuildInfo());
+    EXPECT_FALSE(IsShown("GuildMembersListAdapter"));
+    EXPECT_TRUE(IsShown("GuildCreateButton"));
+}
+
 TEST_F(GuildsTest, TheSearchPagesThroughTheGuildsAndAnApplicationAwaitsItsAnswer) {
     Start();
     for (int i = 1; i <= 12; ++i) NewPlayer().Send(GuildCreateRequest{fmt::format("Lamp {:02}", i), ""});
