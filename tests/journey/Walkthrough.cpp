@@ -1,0 +1,344 @@
+#include "tests/journey/Walkthrough.h"
+
+#include "client/battle/driver/BattleLevelManager.h"
+#include "client/core/camera/CameraController.h"
+#include "client/core/state/GameController.h"
+#include "client/land/bubbles/FloatingBubbleView.h"
+#include "client/land/constructions/Construction.h"
+#include "client/land/encounters/Encounter.h"
+#include "client/land/level/LandLevelManager.h"
+#include "client/land/selection/SelectionTracker.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/ui/layout/Box.h"
+#include "protocol/Json.h"
+#include "rules/player/Player.h"
+
+#include <fmt/format.h>
+
+#include <regex>
+
+namespace journey {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using namespace testing;
+
+Walkthrough::Walkthrough() {
+    // The pictures of a run page through that run alone.
+    if (std::filesystem::exists(PicturesFolder())) {
+        for (const auto& entry : std::filesystem::directory_iterator(PicturesFolder())) {
+            if (entry.path().filename().string().starts_with("journey-")) std::filesystem::remove(entry.path());
+        }
+    }
+}
+
+void Walkthrough::Picture(std::string_view name) {
+    Step();
+    ExpectNothingWrong();
+    SavePicture(fmt::format("journey-{:02}-{}", ++_pictures, name));
+}
+
+void Walkthrough::ExpectNothingWrong() {
+    EXPECT_THAT(TakeProblems(), IsEmpty()) << "in " << ActiveScene();
+    static const std::regex key(R"([a-z][a-z0-9_]*(\.[a-z0-9_]+)+)");
+    for (const std::string& text : ShownTexts())
+        EXPECT_FALSE(std::regex_match(text, key)) << "A key is shown in place of its text: " << text;
+}
+
+void Walkthrough::ReadDialogue(std::string_view name) {
+    Step(2);
+    if (!IsShown("DialogInterface")) return;
+    Picture(name);
+    for (int line = 0; line < 20 && IsShown("DialogInterface"); ++line) {
+        Tap("DialogInterface/NextButton");
+        Step();
+    }
+    ASSERT_FALSE(IsShown("DialogInterface")) << "A dialogue that does not end";
+}
+
+void Walkthrough::GoTo(std::string_view task) {
+    Tap("QuestButton");
+    Step(2);
+    Picture("quests");
+    Object* row = &WithText("QuestsView/Tasks", task);
+    // The line's own row: the one below the list of tasks that holds the text.
+    for (Object* child : row->Children()) {
+        if (TextOf(*child).find(task) != std::string::npos) row = child;
+    }
+    Tap(row->Find("GoToButton") ? *row->Find("GoToButton") : Get("GoToButton"));
+    Step(2);
+}
+
+void Walkthrough::Fight() {
+    StepUntil([&] { return IsShown("StartButton"); }, 10s);
+    // A quest may have its say as the scene opens.
+    ReadDialogue("dialogue");
+    Picture("encounter");
+    const std::string home = ActiveScene();
+    Tap("StartButton");
+    WaitForScene("BattleScene");
+
+    if (IsShown("StartBattleButton")) {
+        // One of each kind first, the last kinds (heroes and machines) before the first, then as many as fit.
+        for (int round = 0; round < 6; ++round) {
+            const std::string before = TextOf("UnitsCounter");
+            for (const float toward : {-1.f, 1.f}) {
+                ScrollList("ArmyUnitsSlider", toward);
+                const auto items = FindAll("PrebattleUnitItem");
+                for (auto item = items.rbegin(); item != items.rend(); ++item) {
+                    if (!FindPointOn(**item)) continue;
+                    Tap(**item);
+                    Step(2);
+                }
+            }
+            if (TextOf("UnitsCounter") == before) break;
+        }
+        Wait(1s);
+        Picture("battle-preparation");
+        Tap("StartBattleButton");
+    }
+    StepUntil([&] { return IsShown("FinishTurnButton") || Battle().State() == EVCommon::BattleState::Ended; }, 120s);
+    if (IsShown("AutoButton")) {
+        Wait(1s);
+        Picture("battle");
+        Tap("AutoButton");
+        if (IsShown("OkButton")) Tap("OkButton");
+    }
+
+    StepUntil([&] { return Battle().State() == EVCommon::BattleState::Ended; }, 600s);
+    Settle();
+    const auto& encounter = server.Profile().CurrentEncounter;
+    ASSERT_TRUE(encounter && encounter->CombatStateSnapshot) << "The server holds no battle to compare";
+    EXPECT_EQ(protocol::ToJson(Battle().Simulation()->ToSnapshot()), protocol::ToJson(*encounter->CombatStateSnapshot))
+        << "The battle is out of sync";
+    std::ofstream("/tmp/jw/battle.json") << protocol::ToJson(*encounter->CombatStateSnapshot);
+
+    StepUntil([&] { return IsShown("BattleWinInterfacePanel") || IsShown("BattleDefeatInterfacePanel"); }, 300s);
+    ASSERT_TRUE(IsShown("BattleWinInterfacePanel")) << "The battle was lost";
+    Picture("victory");
+    Tap("LeaveButton");
+    WaitForScene(home);
+}
+
+void Walkthrough::FightEncounter(std::string_view type) {
+    client::ObjectLevelManagerBase& level =
+        *World::Current().ActiveScene()->Root().GetInChildren<client::ObjectLevelManagerBase>();
+    for (const auto& [id, encounter] : level.Encounters) {
+        if (!encounter || encounter->Type != type) continue;
+        ReadDialogue("dialogue");
+        level.Camera->MoveTo(encounter->GetObject().Position());
+        Step();
+        Tap(encounter->GetObject());
+        return Fight();
+    }
+    FAIL() << "No encounter " << type << " in " << ActiveScene();
+}
+
+void Walkthrough::ScrollList(std::string_view path, float toward) {
+    for (int drag = 0; drag < 3; ++drag) {
+        const Rect list = Get(path).Require<ui::Box>().ScreenRect();
+        Drag(list.Center(), list.Center() + Vec2(toward * (list.Max.x - list.Min.x) / 2, 0));
+        Step(2);
+    }
+}
+
+void Walkthrough::Build(std::string_view name) {
+    ASSERT_TRUE(IsShown("BuildMenuRootPanel"));
+    Picture("build-menu");
+    Tap(WithText("BuildMenuConstructionItem", name));
+    Step();
+    ASSERT_TRUE(Land().IsMoveMode) << "No preview to place";
+    auto& preview = dynamic_cast<client::Construction&>(*Resolve<client::SelectionTracker>().CurrentSelected());
+    const std::string type = preview.Type;
+    PlaceFree(preview);
+    Picture("build-place");
+    Tap("ButtonOK");
+    Settle();
+    Step(2);
+    ASSERT_FALSE(Land().IsMoveMode) << "The building was not placed";
+    CollectWorkOf(Building(type));
+}
+
+void Walkthrough::PlaceFree(client::Construction& preview) {
+    client::LandLevelManager& land = Land();
+    const auto isFree = [&](client::Vector2i place) {
+        const client::Vector2i size = preview.Size();
+        for (int x = place.x - size.x + 1; x <= place.x; ++x) {
+            for (int y = place.y - size.y + 1; y <= place.y; ++y) {
+                if (x < -9 || y < -9 || x > 8 || y > 8 || land.IsCellOccupied({x, y})) return false;
+            }
+        }
+        return true;
+    };
+    const client::Vector2i start = preview.GridPosition();
+    for (int reach = 0; reach <= 8 && land.CollisionCellCount() != 0; ++reach) {
+        for (int dx = -reach; dx <= reach && land.CollisionCellCount() != 0; ++dx) {
+            for (int dy = -reach; dy <= reach && land.CollisionCellCount() != 0; ++dy) {
+                const client::Vector2i place = start + client::Vector2i{dx, dy};
+                if (std::max(std::abs(dx), std::abs(dy)) != reach || !isFree(place)) continue;
+                client::AbstractGrid& grid = land.Grid();
+                const Vec2 from = PointOn(preview.GetObject());
+                const Vec2 delta =
+                    Vec2(grid.GridPointToWorldPoint(place, client::AbstractGrid::AnchorType::Default)) -
+                    Vec2(grid.GridPointToWorldPoint(preview.GridPosition(), client::AbstractGrid::AnchorType::Default));
+                Drag(from, from + ScreenPointOf(delta) - ScreenPointOf({0, 0}));
+                Step();
+            }
+        }
+    }
+    ASSERT_EQ(land.CollisionCellCount(), 0u) << "No free place for " << preview.Type;
+}
+
+void Walkthrough::Train(std::string_view unit) {
+    StepUntil([&] { return IsShown("TrainButton"); }, 10s);
+    Tap("TrainButton");
+    ASSERT_TRUE(IsShown("TrainerPanel"));
+    Tap(WithText("TrainerPanel/QueueUnitRow", unit));
+    Settle();
+    Step(2);
+    Picture("trainer");
+    StepUntil([&] { return IsShown("TrainerPanel/SuccessButton"); }, 600s);
+    Tap("TrainerPanel/SuccessButton");
+    Settle();
+    Step(2);
+    PressBack();
+    Step();
+}
+
+void Walkthrough::HealArmy() {
+    const auto waiting = [&] {
+        int count = 0;
+        for (const auto& [type, units] : Game().Player()->army) count += units.DeadCount + units.HealingCount;
+        return count;
+    };
+    if (waiting() == 0) return;
+    if (!IsShown("HealButton")) {
+        client::Construction& infirmary = Building("b_infirmary");
+        Land().Camera->MoveTo(infirmary.GetObject().Position());
+        Step();
+        Tap(infirmary.GetObject());
+    }
+    Tap("HealButton");
+    ASSERT_TRUE(IsShown("HealerInterfacePanel"));
+    bool isPictured = false;
+    for (int round = 0; round < 40 && waiting() > 0; ++round) {
+        // Every kind that has fallen, as many as the places take.
+        for (int unit = 0; unit < 8; ++unit) {
+            for (Object* row : FindAll("HealerInterfacePanel/QueueUnitRow")) {
+                if (TextOf(*row).find("Nobody here needs it") == std::string::npos && FindPointOn(*row)) Tap(*row);
+            }
+            Settle();
+            Step(2);
+        }
+        if (!isPictured) Picture("healer");
+        isPictured = true;
+        // The first slot stands last.
+        for (int second = 0; second < 600 && !IsShown("HealerInterfacePanel/SuccessButton"); ++second) {
+            Wait(1s);
+            Scroll(Get("HealerInterfacePanel/QueueSlotRow").Require<ui::Box>().ScreenRect().Center(), -1000);
+            Step(2);
+        }
+        while (IsShown("HealerInterfacePanel/SuccessButton")) {
+            Tap("HealerInterfacePanel/IconButton");
+            Settle();
+            Step(2);
+        }
+    }
+    EXPECT_EQ(waiting(), 0) << "The infirmary cannot heal the army";
+    PressBack();
+    Step();
+}
+
+void Walkthrough::Upgrade() {
+    StepUntil([&] { return IsShown("UpgradeButton"); }, 10s);
+    auto* selected = dynamic_cast<client::Construction*>(Resolve<client::SelectionTracker>().CurrentSelected());
+    ASSERT_TRUE(selected) << "No building is chosen";
+    const Handle<client::Construction> building(*selected);
+    Tap("UpgradeButton");
+    ASSERT_TRUE(IsShown("ConstructionUpgradeInterface"));
+    Picture("upgrade");
+    Tap("ConstructionUpgradeInterface/UpgradeButton");
+    Step();
+    if (IsShown("ButtonOk")) {
+        Picture("question");
+        Tap("ButtonOk");
+    }
+    Settle();
+    Step(2);
+    ASSERT_TRUE(building);
+    CollectWorkOf(*building);
+}
+
+void Walkthrough::PromoteArmy() {
+    Tap("ArmyButton");
+    Step(2);
+    Picture("army");
+    for (int row = 0; row < 12; ++row) {
+        Object* promote = nullptr;
+        for (Object* button : FindAll("ScrollView/StartUpgradeButton")) {
+            if (IsInteractable(button->Path()) && FindPointOn(*button)) promote = button;
+        }
+        if (!promote) break;
+        Tap(*promote);
+        Step();
+        // What the player lacks would cost the premium currency.
+        if (IsShown("ButtonCancel")) {
+            Tap("ButtonCancel");
+            break;
+        }
+        Settle();
+        Step(2);
+    }
+    for (int second = 0; second < 3600 && IsShown("ScrollView/UpgradeSlider"); ++second) Wait(1s);
+    for (int row = 0; row < 12 && IsShown("ScrollView/CollectUpgradeButton"); ++row) {
+        Tap("ScrollView/CollectUpgradeButton");
+        Settle();
+        Step(2);
+    }
+    Picture("army-promoted");
+    PressBack();
+    Step();
+}
+
+void Walkthrough::CollectWorkOf(client::Construction& building) {
+    const Handle<client::Construction> watched(building);
+    auto& bubbles = Resolve<client::FloatingBubbleDirector>();
+    for (int minute = 0; minute < 24 * 60 && !bubbles.ViewOf(watched->FloatingBubbleProvider()); ++minute) {
+        Skip(1min);
+        Step();
+    }
+    ASSERT_TRUE(watched);
+    auto* bubble = bubbles.ViewOf(watched->FloatingBubbleProvider());
+    ASSERT_TRUE(bubble) << "The work on " << watched->Type << " never ends";
+    Land().Camera->MoveTo(bubble->GetObject().Position());
+    Step();
+    Tap(bubble->GetObject());
+    Settle();
+    Step(2);
+}
+
+client::LandLevelManager& Walkthrough::Land() const {
+    return Resolve<client::LandLevelManager>();
+}
+
+client::BattleLevelManager& Walkthrough::Battle() const {
+    return Resolve<client::BattleLevelManager>();
+}
+
+client::Construction& Walkthrough::Building(std::string_view type) const {
+    for (const auto& [id, construction] : Land().Constructions) {
+        if (construction && construction->Type == type && !construction->IsVirtual) return *construction;
+    }
+    throw std::out_of_range("No building of the type " + std::string(type));
+}
+
+engine::Object& Walkthrough::WithText(std::string_view path, std::string_view text) const {
+    for (engine::Object* object : FindAll(path)) {
+        if (TextOf(*object).find(text) != std::string::npos) return *object;
+    }
+    throw std::runtime_error(
+        fmt::format("No {} reads \"{}\"; on the screen: {}", path, text, fmt::join(ShownTexts(), " | ")));
+}
+
+} // namespace journey
