@@ -112,7 +112,6 @@ void Walkthrough::Fight() {
     ASSERT_TRUE(encounter && encounter->CombatStateSnapshot) << "The server holds no battle to compare";
     EXPECT_EQ(protocol::ToJson(Battle().Simulation()->ToSnapshot()), protocol::ToJson(*encounter->CombatStateSnapshot))
         << "The battle is out of sync";
-    std::ofstream("/tmp/jw/battle.json") << protocol::ToJson(*encounter->CombatStateSnapshot);
 
     StepUntil([&] { return IsShown("BattleWinInterfacePanel") || IsShown("BattleDefeatInterfacePanel"); }, 300s);
     ASSERT_TRUE(IsShown("BattleWinInterfacePanel")) << "The battle was lost";
