@@ -29,6 +29,7 @@ TEST_F(PlayedThroughTest, ANewcomerPlaysTheStoryToItsEndByTapsAlone) {
     GoTo("Build: Ranger Camp");
     Build("Ranger Camp");
     ReadDialogue("quest-done");
+    LookAround();
 
     // Hats and Rifles, and Tea and Bandages: two quests at once.
     ReadDialogue("quest-start");
@@ -43,6 +44,8 @@ TEST_F(PlayedThroughTest, ANewcomerPlaysTheStoryToItsEndByTapsAlone) {
     HealArmy();
     ReadDialogue("quest-done");
     GoTo("Win the battle");
+    Retreat();
+    GoTo("Win the battle");
     Fight();
     ReadDialogue("quest-done");
     HealArmy();
@@ -54,6 +57,7 @@ TEST_F(PlayedThroughTest, ANewcomerPlaysTheStoryToItsEndByTapsAlone) {
     GoTo("Build: Smelter");
     Build("Smelter");
     ReadDialogue("quest-done");
+    RestartAndFindEverythingAsItWas();
 
     // The Forest Road: the first battle on the world map.
     ReadDialogue("quest-start");
@@ -65,6 +69,10 @@ TEST_F(PlayedThroughTest, ANewcomerPlaysTheStoryToItsEndByTapsAlone) {
     GoTo("Win the battle");
     Fight();
     ReadDialogue("quest-done");
+    VisitAFriend();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    Picture("world-map");
     Tap("HomeButton");
     WaitForScene("LandScene");
     HealArmy();

@@ -134,6 +134,130 @@ void Walkthrough::FightEncounter(std::string_view type) {
     FAIL() << "No encounter " << type << " in " << ActiveScene();
 }
 
+void Walkthrough::Retreat() {
+    StepUntil([&] { return IsShown("StartButton"); }, 10s);
+    const std::string home = ActiveScene();
+    Tap("StartButton");
+    WaitForScene("BattleScene");
+    Tap("SurrenderButton");
+    Step();
+    Picture("question");
+    Tap("OkButton");
+    StepUntil([&] { return IsShown("BattleDefeatInterfacePanel"); }, 60s);
+    Picture("defeat");
+    Tap("LeaveButton");
+    WaitForScene(home);
+    ReadDialogue("dialogue");
+}
+
+void Walkthrough::LookAround() {
+    client::Construction& hall = Building("b_hq");
+    Land().Camera->MoveTo(hall.GetObject().Position());
+    Step();
+    Tap(hall.GetObject());
+    Step();
+    Picture("building");
+    Tap("InfoButton");
+    Step();
+    Picture("building-info");
+    PressBack();
+    PressBack();
+    Step();
+
+    Tap("ArmyButton");
+    Step(2);
+    Tap("ScrollView/ArmyUnitItem");
+    Step(2);
+    Picture("unit");
+    PressBack();
+    PressBack();
+    Step();
+
+    Tap("PreferencesButton");
+    Step(2);
+    Picture("preferences");
+    PressBack();
+    Step();
+
+    Tap("GuildsButton");
+    Step(2);
+    Picture("guild");
+    Tap("GuildJoinButton");
+    Settle();
+    Step(2);
+    Picture("guild-search");
+    Tap("GuildListAdapter/JoinButton");
+    Settle();
+    Step(2);
+    Picture("guild-joined");
+    for (int screen = 0; screen < 4 && (IsShown("GuildJoinInterface") || IsShown("GuildInfoInterface")); ++screen) {
+        PressBack();
+        Step();
+    }
+
+    Tap("ChatButton");
+    Step(2);
+    Tap("ChatInput");
+    Type("Evening, all. The camp stands.");
+    Tap("SendButton");
+    Settle();
+    Step(2);
+    Picture("chat");
+    PressBack();
+    Step();
+}
+
+void Walkthrough::VisitAFriend() {
+    if (ActiveScene() != "MapScene") {
+        Tap("MapButton");
+        WaitForScene("MapScene");
+    }
+    ReadDialogue("dialogue");
+    Object* entrances = World::Current().ActiveScene()->Root().Find("LandEntrances");
+    ASSERT_TRUE(entrances && entrances->Children().size() >= 2) << "No friend on the map";
+    Object& friendLand = *entrances->Children()[1];
+    Resolve<client::CameraController>().MoveTo(friendLand.Position());
+    Step();
+    Tap(friendLand);
+    WaitForScene("LandScene");
+    ASSERT_FALSE(Game().IsCurrentLandOwner());
+    Picture("friends-land");
+    Tap("LandButton");
+    WaitForScene("LandScene");
+}
+
+void Walkthrough::RestartAndFindEverythingAsItWas() {
+    Settle();
+    const auto seen = [&] {
+        const auto& player = *Game().Player();
+        std::vector<std::string> facts;
+        for (const auto& [id, amount] : player.resources) facts.push_back(fmt::format("{} {}", id, amount));
+        for (const auto& [id, units] : player.army) {
+            facts.push_back(fmt::format("{} rank {}: {} ready, {} fallen, {} healing, {} trained, {} xp", id,
+                                        units.Level, units.AliveCount, units.DeadCount, units.HealingCount,
+                                        units.TrainedCount, units.Exp));
+        }
+        for (const auto& item : player.Land->composition.OrEmpty())
+            facts.push_back(fmt::format("{} {} at ({}, {})", item->type, item->level, item->pos.x, item->pos.y));
+        for (const auto& quest : player.Quests.OrEmpty()) {
+            std::string tasks;
+            for (const auto& [task, value] : quest.TaskValue) tasks += fmt::format(" {}:{}", task, value);
+            facts.push_back(fmt::format("{}{}{}", quest.QuestId, quest.IsActive ? " active" : "", tasks));
+        }
+        return facts;
+    };
+    const std::vector<std::string> before = seen();
+
+    StopEngine();
+    server.Stop();
+    server.Start();
+    Launch();
+    WaitForScene("LandScene");
+    ReadDialogue("dialogue");
+    Picture("after-restart");
+    EXPECT_EQ(seen(), before) << "The restart has lost or changed something";
+}
+
 void Walkthrough::ScrollList(std::string_view path, float toward) {
     for (int drag = 0; drag < 3; ++drag) {
         const Rect list = Get(path).Require<ui::Box>().ScreenRect();

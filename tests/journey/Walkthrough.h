@@ -42,6 +42,17 @@ protected:
     /// Moves the camera to the encounter of that type in this scene, taps it and fights its battle.
     void FightEncounter(std::string_view type);
 
+    /// Goes into the battle of the encounter pop-up on show, and retreats before it begins.
+    void Retreat();
+
+    /// On the land: a building's card, the army and a unit's details, the preferences, the guilds and the chat.
+    void LookAround();
+    /// From the world map, the land of the first friend, and home again.
+    void VisitAFriend();
+    /// Ends the program and the server and starts both again on the same data: the land, the army, the
+    /// resources and the quests are as they were.
+    void RestartAndFindEverythingAsItWas();
+
     /// Chooses the building from the open build menu, puts it where it stands free and waits until it is built.
     void Build(std::string_view name);
     /// Drags the preview to the nearest place where it stands free.
