@@ -36,7 +36,7 @@ Walkthrough::Walkthrough() {
 void Walkthrough::Picture(std::string_view name) {
     Step();
     ExpectNothingWrong();
-    SavePicture(fmt::format("journey-{:02}-{}", ++_pictures, name));
+    SavePicture(fmt::format("journey-{:03}-{}", ++_pictures, name));
 }
 
 void Walkthrough::ExpectNothingWrong() {
@@ -325,7 +325,8 @@ void Walkthrough::Train(std::string_view unit) {
     Tap("TrainerPanel/SuccessButton");
     Settle();
     Step(2);
-    PressBack();
+    // A quest that the unit completes has its say in place of the screen.
+    if (IsShown("TrainerPanel")) PressBack();
     Step();
 }
 
@@ -369,7 +370,7 @@ void Walkthrough::HealArmy() {
         }
     }
     EXPECT_EQ(waiting(), 0) << "The infirmary cannot heal the army";
-    PressBack();
+    if (IsShown("HealerInterfacePanel")) PressBack();
     Step();
 }
 
@@ -420,7 +421,7 @@ void Walkthrough::PromoteArmy() {
         Step(2);
     }
     Picture("army-promoted");
-    PressBack();
+    if (IsShown("ArmyUnitPanel")) PressBack();
     Step();
 }
 
