@@ -33,9 +33,11 @@ Walkthrough::Walkthrough() {
     }
 }
 
-void Walkthrough::Picture(std::string_view name) {
+void Walkthrough::Picture(std::string_view name, Shown shown) {
     Step();
     ExpectNothingWrong();
+    // A picture costs more than the rest of a step: a screen that looks the same each time is kept once.
+    if (!_pictured.emplace(name).second && shown == Shown::FirstTime) return;
     SavePicture(fmt::format("journey-{:03}-{}", ++_pictures, name));
 }
 
@@ -60,7 +62,7 @@ void Walkthrough::ReadDialogue(std::string_view name) {
 void Walkthrough::GoTo(std::string_view task) {
     Tap("QuestButton");
     Step(2);
-    Picture("quests");
+    Picture("quests", Shown::FirstTime);
     Object* row = &WithText("QuestsView/Tasks", task);
     // The line's own row: the one below the list of tasks that holds the text.
     for (Object* child : row->Children()) {
@@ -74,7 +76,7 @@ void Walkthrough::Fight() {
     StepUntil([&] { return IsShown("StartButton"); }, 10s);
     // A quest may have its say as the scene opens.
     ReadDialogue("dialogue");
-    Picture("encounter");
+    Picture("encounter", Shown::FirstTime);
     const std::string home = ActiveScene();
     Tap("StartButton");
     WaitForScene("BattleScene");
@@ -101,7 +103,7 @@ void Walkthrough::Fight() {
     StepUntil([&] { return IsShown("FinishTurnButton") || Battle().State() == EVCommon::BattleState::Ended; }, 120s);
     if (IsShown("AutoButton")) {
         Wait(1s);
-        Picture("battle");
+        Picture("battle", Shown::FirstTime);
         Tap("AutoButton");
         if (IsShown("OkButton")) Tap("OkButton");
     }
@@ -141,7 +143,7 @@ void Walkthrough::Retreat() {
     WaitForScene("BattleScene");
     Tap("SurrenderButton");
     Step();
-    Picture("question");
+    Picture("question", Shown::FirstTime);
     Tap("OkButton");
     StepUntil([&] { return IsShown("BattleDefeatInterfacePanel"); }, 60s);
     Picture("defeat");
@@ -268,14 +270,14 @@ void Walkthrough::ScrollList(std::string_view path, float toward) {
 
 void Walkthrough::Build(std::string_view name) {
     ASSERT_TRUE(IsShown("BuildMenuRootPanel"));
-    Picture("build-menu");
+    Picture("build-menu", Shown::FirstTime);
     Tap(WithText("BuildMenuConstructionItem", name));
     Step();
     ASSERT_TRUE(Land().IsMoveMode) << "No preview to place";
     auto& preview = dynamic_cast<client::Construction&>(*Resolve<client::SelectionTracker>().CurrentSelected());
     const std::string type = preview.Type;
     PlaceFree(preview);
-    Picture("build-place");
+    Picture("build-place", Shown::FirstTime);
     Tap("ButtonOK");
     Settle();
     Step(2);
@@ -320,7 +322,7 @@ void Walkthrough::Train(std::string_view unit) {
     Tap(WithText("TrainerPanel/QueueUnitRow", unit));
     Settle();
     Step(2);
-    Picture("trainer");
+    Picture("trainer", Shown::FirstTime);
     StepUntil([&] { return IsShown("TrainerPanel/SuccessButton"); }, 600s);
     Tap("TrainerPanel/SuccessButton");
     Settle();
@@ -355,7 +357,7 @@ void Walkthrough::HealArmy() {
             Settle();
             Step(2);
         }
-        if (!isPictured) Picture("healer");
+        if (!isPictured) Picture("healer", Shown::FirstTime);
         isPictured = true;
         // The first slot stands last.
         for (int second = 0; second < 600 && !IsShown("HealerInterfacePanel/SuccessButton"); ++second) {
@@ -381,11 +383,11 @@ void Walkthrough::Upgrade() {
     const Handle<client::Construction> building(*selected);
     Tap("UpgradeButton");
     ASSERT_TRUE(IsShown("ConstructionUpgradeInterface"));
-    Picture("upgrade");
+    Picture("upgrade", Shown::FirstTime);
     Tap("ConstructionUpgradeInterface/UpgradeButton");
     Step();
     if (IsShown("ButtonOk")) {
-        Picture("question");
+        Picture("question", Shown::FirstTime);
         Tap("ButtonOk");
     }
     Settle();
@@ -397,7 +399,7 @@ void Walkthrough::Upgrade() {
 void Walkthrough::PromoteArmy() {
     Tap("ArmyButton");
     Step(2);
-    Picture("army");
+    Picture("army", Shown::FirstTime);
     for (int row = 0; row < 12; ++row) {
         Object* promote = nullptr;
         for (Object* button : FindAll("ScrollView/StartUpgradeButton")) {
@@ -420,7 +422,7 @@ void Walkthrough::PromoteArmy() {
         Settle();
         Step(2);
     }
-    Picture("army-promoted");
+    Picture("army-promoted", Shown::FirstTime);
     if (IsShown("ArmyUnitPanel")) PressBack();
     Step();
 }

@@ -3,6 +3,7 @@
 #include "tests/support/HarnessTest.h"
 #include "tests/support/client/ClientHarness.h"
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,11 @@ class Walkthrough : public support::ClientHarness {
 protected:
     Walkthrough();
 
-    /// Draws the screen to the next numbered picture, once nothing on it is wrong.
-    void Picture(std::string_view name);
+    enum class Shown { EachTime, FirstTime };
+
+    /// Draws the screen to the next numbered picture, once nothing on it is wrong; one that is shown the same way
+    /// each time is drawn the first time alone, but looked at for what is wrong each time.
+    void Picture(std::string_view name, Shown shown = Shown::EachTime);
     /// Fails on a problem, or on a string key shown in place of its text.
     void ExpectNothingWrong();
 
@@ -79,6 +83,7 @@ protected:
 
 private:
     int _pictures = 0;
+    std::set<std::string, std::less<>> _pictured;
 };
 
 } // namespace journey
