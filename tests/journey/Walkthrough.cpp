@@ -197,6 +197,17 @@ void Walkthrough::LookAround() {
         Step();
     }
 
+    // The land's defenders: placed as for a battle, and kept by the server.
+    Tap("DefendersButton");
+    WaitForScene("BattleScene");
+    Tap("PrebattleUnitItem");
+    Step(2);
+    Picture("defenders");
+    Tap("StartBattleButton");
+    WaitForScene("LandScene");
+    Settle();
+    EXPECT_THAT(Game().Player()->Defenders.OrEmpty(), SizeIs(1)) << "The defenders were not kept";
+
     Tap("ChatButton");
     Step(2);
     Tap("ChatInput");
