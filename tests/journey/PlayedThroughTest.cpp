@@ -1,5 +1,8 @@
 #include "client/core/camera/CameraController.h"
+#include "client/core/state/GameController.h"
+#include "client/land/constructions/Construction.h"
 #include "client/land/level/LandLevelManager.h"
+#include "rules/player/Player.h"
 #include "tests/journey/Walkthrough.h"
 
 namespace journey {
@@ -32,7 +35,6 @@ TEST_F(PlayedThroughTest, ANewcomerPlaysTheStoryToItsEndByTapsAlone) {
     LookAround();
 
     // Hats and Rifles, and Tea and Bandages: two quests at once.
-    ReadDialogue("quest-start");
     ReadDialogue("quest-start");
     GoTo("Train: Ranger");
     Train("Ranger");
@@ -125,6 +127,14 @@ TEST_F(PlayedThroughTest, ANewcomerPlaysTheStoryToItsEndByTapsAlone) {
     Build("Founders");
     ReadDialogue("quest-done");
     Picture("the-end");
+
+    // Every order is carried out.
+    Tap("QuestButton");
+    Step(2);
+    Picture("no-more-orders");
+    EXPECT_THAT(TextOf("QuestsView"), HasSubstr("No orders for now"));
+    for (const auto& quest : Game().Player()->Quests.OrEmpty()) EXPECT_FALSE(quest.IsActive) << quest.QuestId;
+    EXPECT_NO_THROW(Building("b_monument")) << "The bell does not stand";
 }
 
 } // namespace
