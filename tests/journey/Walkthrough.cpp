@@ -56,20 +56,21 @@ void Walkthrough::ReadDialogue(std::string_view name) {
         Tap("DialogInterface/NextButton");
         Step();
     }
-    ASSERT_FALSE(IsShown("DialogInterface")) << "A dialogue that does not end";
+    Require(!IsShown("DialogInterface"), "A dialogue that does not end");
 }
 
 void Walkthrough::GoTo(std::string_view task) {
     Tap("QuestButton");
     Step(2);
     Picture("quests", Shown::FirstTime);
-    Object* row = &WithText("QuestsView/Tasks", task);
-    // The line's own row: the one below the list of tasks that holds the text.
-    for (Object* child : row->Children()) {
-        if (TextOf(*child).find(task) != std::string::npos) row = child;
+    for (Object* button : FindAll("QuestsView/GoToButton")) {
+        // A task's line holds its button.
+        if (TextOf(*button->Parent()).find(task) == std::string::npos) continue;
+        Tap(*button);
+        Step(2);
+        return;
     }
-    Tap(row->Find("GoToButton") ? *row->Find("GoToButton") : Get("GoToButton"));
-    Step(2);
+    Fail(fmt::format("No task reads \"{}\"", task));
 }
 
 void Walkthrough::Fight() {
@@ -111,12 +112,12 @@ void Walkthrough::Fight() {
     StepUntil([&] { return Battle().State() == EVCommon::BattleState::Ended; }, 600s);
     Settle();
     const auto& encounter = server.Profile().CurrentEncounter;
-    ASSERT_TRUE(encounter && encounter->CombatStateSnapshot) << "The server holds no battle to compare";
+    Require(encounter && encounter->CombatStateSnapshot, "The server holds no battle to compare");
     EXPECT_EQ(protocol::ToJson(Battle().Simulation()->ToSnapshot()), protocol::ToJson(*encounter->CombatStateSnapshot))
         << "The battle is out of sync";
 
     StepUntil([&] { return IsShown("BattleWinInterfacePanel") || IsShown("BattleDefeatInterfacePanel"); }, 300s);
-    ASSERT_TRUE(IsShown("BattleWinInterfacePanel")) << "The battle was lost";
+    Require(IsShown("BattleWinInterfacePanel"), "The battle was lost");
     Picture("victory");
     Tap("LeaveButton");
     WaitForScene(home);
@@ -133,7 +134,7 @@ void Walkthrough::FightEncounter(std::string_view type) {
         Tap(encounter->GetObject());
         return Fight();
     }
-    FAIL() << "No encounter " << type << " in " << ActiveScene();
+    Fail(fmt::format("No encounter {} in {}", type, ActiveScene()));
 }
 
 void Walkthrough::Retreat() {
@@ -227,13 +228,13 @@ void Walkthrough::VisitAFriend() {
     }
     ReadDialogue("dialogue");
     Object* entrances = World::Current().ActiveScene()->Root().Find("LandEntrances");
-    ASSERT_TRUE(entrances && entrances->Children().size() >= 2) << "No friend on the map";
+    Require(entrances && entrances->Children().size() >= 2, "No friend on the map");
     Object& friendLand = *entrances->Children()[1];
     Resolve<client::CameraController>().MoveTo(friendLand.Position());
     Step();
     Tap(friendLand);
     WaitForScene("LandScene");
-    ASSERT_FALSE(Game().IsCurrentLandOwner());
+    Require(!Game().IsCurrentLandOwner(), "The friend's land is not shown");
     Picture("friends-land");
     Tap("LandButton");
     WaitForScene("LandScene");
@@ -280,11 +281,11 @@ void Walkthrough::ScrollList(std::string_view path, float toward) {
 }
 
 void Walkthrough::Build(std::string_view name) {
-    ASSERT_TRUE(IsShown("BuildMenuRootPanel"));
+    Require(IsShown("BuildMenuRootPanel"), "The build menu is not open");
     Picture("build-menu", Shown::FirstTime);
     Tap(WithText("BuildMenuConstructionItem", name));
     Step();
-    ASSERT_TRUE(Land().IsMoveMode) << "No preview to place";
+    Require(Land().IsMoveMode, "No preview to place");
     auto& preview = dynamic_cast<client::Construction&>(*Resolve<client::SelectionTracker>().CurrentSelected());
     const std::string type = preview.Type;
     PlaceFree(preview);
@@ -292,7 +293,7 @@ void Walkthrough::Build(std::string_view name) {
     Tap("ButtonOK");
     Settle();
     Step(2);
-    ASSERT_FALSE(Land().IsMoveMode) << "The building was not placed";
+    Require(!Land().IsMoveMode, "The building was not placed");
     CollectWorkOf(Building(type));
 }
 
@@ -323,13 +324,13 @@ void Walkthrough::PlaceFree(client::Construction& preview) {
             }
         }
     }
-    ASSERT_EQ(land.CollisionCellCount(), 0u) << "No free place for " << preview.Type;
+    Require(land.CollisionCellCount() == 0, "No free place for " + preview.Type);
 }
 
 void Walkthrough::Train(std::string_view unit) {
     StepUntil([&] { return IsShown("TrainButton"); }, 10s);
     Tap("TrainButton");
-    ASSERT_TRUE(IsShown("TrainerPanel"));
+    Require(IsShown("TrainerPanel"), "The trainer's screen is not open");
     Tap(WithText("TrainerPanel/QueueUnitRow", unit));
     Settle();
     Step(2);
@@ -357,7 +358,7 @@ void Walkthrough::HealArmy() {
         Tap(infirmary.GetObject());
     }
     Tap("HealButton");
-    ASSERT_TRUE(IsShown("HealerInterfacePanel"));
+    Require(IsShown("HealerInterfacePanel"), "The healer's screen is not open");
     bool isPictured = false;
     for (int round = 0; round < 40 && waiting() > 0; ++round) {
         // Every kind that has fallen, as many as the places take.
@@ -390,10 +391,10 @@ void Walkthrough::HealArmy() {
 void Walkthrough::Upgrade() {
     StepUntil([&] { return IsShown("UpgradeButton"); }, 10s);
     auto* selected = dynamic_cast<client::Construction*>(Resolve<client::SelectionTracker>().CurrentSelected());
-    ASSERT_TRUE(selected) << "No building is chosen";
+    Require(selected, "No building is chosen");
     const Handle<client::Construction> building(*selected);
     Tap("UpgradeButton");
-    ASSERT_TRUE(IsShown("ConstructionUpgradeInterface"));
+    Require(IsShown("ConstructionUpgradeInterface"), "The upgrade screen is not open");
     Picture("upgrade", Shown::FirstTime);
     Tap("ConstructionUpgradeInterface/UpgradeButton");
     Step();
@@ -403,7 +404,7 @@ void Walkthrough::Upgrade() {
     }
     Settle();
     Step(2);
-    ASSERT_TRUE(building);
+    Require(static_cast<bool>(building), "The building is gone");
     CollectWorkOf(*building);
 }
 
@@ -445,9 +446,9 @@ void Walkthrough::CollectWorkOf(client::Construction& building) {
         Skip(1min);
         Step();
     }
-    ASSERT_TRUE(watched);
+    Require(static_cast<bool>(watched), "The building is gone");
     auto* bubble = bubbles.ViewOf(watched->FloatingBubbleProvider());
-    ASSERT_TRUE(bubble) << "The work on " << watched->Type << " never ends";
+    Require(bubble, "The work on " + watched->Type + " never ends");
     Land().Camera->MoveTo(bubble->GetObject().Position());
     Step();
     Tap(bubble->GetObject());
@@ -470,12 +471,19 @@ client::Construction& Walkthrough::Building(std::string_view type) const {
     throw std::out_of_range("No building of the type " + std::string(type));
 }
 
+void Walkthrough::Require(bool isSo, std::string_view what) const {
+    if (!isSo) Fail(what);
+}
+
+void Walkthrough::Fail(std::string_view what) const {
+    throw std::runtime_error(fmt::format("{}; on the screen: {}", what, fmt::join(ShownTexts(), " | ")));
+}
+
 engine::Object& Walkthrough::WithText(std::string_view path, std::string_view text) const {
     for (engine::Object* object : FindAll(path)) {
         if (TextOf(*object).find(text) != std::string::npos) return *object;
     }
-    throw std::runtime_error(
-        fmt::format("No {} reads \"{}\"; on the screen: {}", path, text, fmt::join(ShownTexts(), " | ")));
+    Fail(fmt::format("No {} reads \"{}\"", path, text));
 }
 
 } // namespace journey

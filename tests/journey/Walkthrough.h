@@ -78,6 +78,10 @@ protected:
     client::BattleLevelManager& Battle() const;
     client::Construction& Building(std::string_view type) const;
 
+    /// Throws, with what is on the screen, unless it is so: the rest of the story cannot go on without it.
+    void Require(bool isSo, std::string_view what) const;
+    [[noreturn]] void Fail(std::string_view what) const;
+
     /// The first of those objects whose texts hold that one.
     engine::Object& WithText(std::string_view path, std::string_view text) const;
 
