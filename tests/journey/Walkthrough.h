@@ -36,8 +36,9 @@ protected:
     /// Opens the quests and taps the "Go to" of the first task whose line reads so.
     void GoTo(std::string_view task);
 
-    /// The battle offered by the encounter pop-up on show: places the whole squad, leaves the rest to the army's
-    /// own orders, checks that the client and the server saw the same battle, and goes back to where it began.
+    /// The battle offered by the encounter pop-up on show: fills the squad, one of each kind first, leaves the rest
+    /// to the army's own orders, checks that the client and the server saw the same battle, and goes back to where it
+    /// began.
     void Fight();
 
     /// Drags a list that runs across to one end: towards the left (-1) shows its end.
@@ -61,10 +62,10 @@ protected:
     void Build(std::string_view name);
     /// Drags the preview to the nearest place where it stands free.
     void PlaceFree(client::Construction& preview);
-    /// From the building chosen by the last "Go to": its trainer or healer screen, a unit put in the queue, and
-    /// collected when it is ready.
+    /// From the building chosen by the last "Go to": its trainer's screen, a unit put in the queue, and collected
+    /// when it is ready.
     void Train(std::string_view unit);
-    /// Heals every fallen unit at the infirmary, from the building chosen by the last "Go to" or by a tap on it.
+    /// Heals every fallen unit at the infirmary: the one chosen by the last "Go to", or else the one a tap chooses.
     void HealArmy();
     /// From the building chosen by the last "Go to": its upgrade screen, paid and waited out.
     void Upgrade();
