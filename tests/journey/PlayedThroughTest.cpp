@@ -71,12 +71,11 @@ TEST_F(PlayedThroughTest, ANewcomerPlaysTheStoryToItsEndByTapsAlone) {
     GoTo("Win the battle");
     Fight();
     ReadDialogue("quest-done");
-    VisitAFriend();
-    Tap("MapButton");
-    WaitForScene("MapScene");
     Picture("world-map");
     Tap("HomeButton");
     WaitForScene("LandScene");
+    HealArmy();
+    VisitAFriend();
     HealArmy();
 
     // Full Steam.

@@ -80,8 +80,11 @@ void Walkthrough::Fight() {
     Picture("encounter", Shown::FirstTime);
     const std::string home = ActiveScene();
     Tap("StartButton");
-    WaitForScene("BattleScene");
+    Require(PlayBattle(home), "The battle was lost");
+}
 
+bool Walkthrough::PlayBattle(const std::string& home) {
+    WaitForScene("BattleScene");
     if (IsShown("StartBattleButton")) {
         // One of each kind first, the last kinds (heroes and machines) before the first, then as many as fit.
         for (int round = 0; round < 6; ++round) {
@@ -117,10 +120,11 @@ void Walkthrough::Fight() {
         << "The battle is out of sync";
 
     StepUntil([&] { return IsShown("BattleWinInterfacePanel") || IsShown("BattleDefeatInterfacePanel"); }, 300s);
-    Require(IsShown("BattleWinInterfacePanel"), "The battle was lost");
-    Picture("victory");
+    const bool isWon = IsShown("BattleWinInterfacePanel");
+    Picture(isWon ? "victory" : "defeat");
     Tap("LeaveButton");
     WaitForScene(home);
+    return isWon;
 }
 
 void Walkthrough::FightEncounter(std::string_view type) {
@@ -222,10 +226,8 @@ void Walkthrough::LookAround() {
 }
 
 void Walkthrough::VisitAFriend() {
-    if (ActiveScene() != "MapScene") {
-        Tap("MapButton");
-        WaitForScene("MapScene");
-    }
+    Tap("MapButton");
+    WaitForScene("MapScene");
     ReadDialogue("dialogue");
     Object* entrances = World::Current().ActiveScene()->Root().Find("LandEntrances");
     Require(entrances && entrances->Children().size() >= 2, "No friend on the map");
@@ -236,6 +238,12 @@ void Walkthrough::VisitAFriend() {
     WaitForScene("LandScene");
     Require(!Game().IsCurrentLandOwner(), "The friend's land is not shown");
     Picture("friends-land");
+
+    // A sparring match with the friend's defenders: won or lost, it leads back to the friend's land.
+    Tap("AttackButton");
+    PlayBattle("LandScene");
+    Require(!Game().IsCurrentLandOwner(), "The sparring match does not lead back to the friend's land");
+
     Tap("LandButton");
     WaitForScene("LandScene");
 }

@@ -40,6 +40,8 @@ protected:
     /// to the army's own orders, checks that the client and the server saw the same battle, and goes back to where it
     /// began.
     void Fight();
+    /// The same from the battle's scene on, which ends back in `home`; true when it is won.
+    bool PlayBattle(const std::string& home);
 
     /// Drags a list that runs across to one end: towards the left (-1) shows its end.
     void ScrollList(std::string_view path, float toward);
@@ -52,7 +54,7 @@ protected:
 
     /// On the land: a building's card, the army and a unit's details, the preferences, the guilds and the chat.
     void LookAround();
-    /// From the world map, the land of the first friend, and home again.
+    /// From the world map, the land of the first friend, a sparring match with its defenders, and home again.
     void VisitAFriend();
     /// Ends the program and the server and starts both again on the same data: the land, the army, the
     /// resources and the quests are as they were.
