@@ -325,6 +325,7 @@ namespace {
 
 ui::Element UnitRowTemplate(QueueUnitRow& row) {
     std::vector<ui::Element> resources;
+    resources.reserve(row.Resources.size());
     for (auto& slot : row.Resources) resources.push_back(kit::Cost(slot));
     const ui::Element unit =
         ui::Column({
