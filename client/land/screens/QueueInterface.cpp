@@ -116,17 +116,7 @@ void QueueUnitRow::LoadUnit(std::string unitId, QueueAspect& aspect) {
     const Amounts& cost = CostOf(*prototype, isHealer);
     const int gold = cost ? cost.Get("gold") : 0;
     Money->SetOrHide("gold", gold);
-    std::size_t slot = 0;
-    for (const auto& [resource, amount] : cost.OrEmpty()) {
-        if (resource == "gold") continue;
-        if (slot < Resources.size()) {
-            Resources[slot]->Set(resource, amount);
-            Resources[slot]->SetActive(true);
-        }
-        ++slot;
-    }
-    for (std::size_t rest = slot; rest < Resources.size(); ++rest) Resources[rest]->SetActive(false);
-    ResourcePanel->SetActive(slot > 0);
+    ResourcePanel->SetActive(ShowResourcesBesideGold(Resources, cost) > 0);
 
     // Healing needs no preconditions: the unit was trained once.
     const auto unmet =
