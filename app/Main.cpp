@@ -44,23 +44,24 @@ void ReadSize(const std::string& text, WindowOptions& window) {
 CLI::Validator AddressOf(bool isWebSocket, const char* schemes) {
     return CLI::Validator(
         [=](const std::string& text) -> std::string {
+            auto wrong = fmt::format("{} is not an address with {}", text, schemes);
             try {
-                if (Url(text).IsWebSocket() == isWebSocket) return {};
+                return Url(text).IsWebSocket() == isWebSocket ? std::string() : wrong;
             } catch (const std::invalid_argument&) {
+                return wrong;
             }
-            return fmt::format("{} is not an address with {}", text, schemes);
         },
         "");
 }
 
 void Describe(CLI::App& commandLine, Options& options) {
-    static const std::map<std::string, log::Level> levels{{"debug", log::Level::Debug},
+    static const std::map<std::string, log::Level> Levels{{"debug", log::Level::Debug},
                                                           {"info", log::Level::Info},
                                                           {"warning", log::Level::Warning},
                                                           {"error", log::Level::Error},
                                                           {"off", log::Level::Off}};
     const auto addText = [&](const char* name, const char* help, std::function<void(const std::string&)> read) {
-        return commandLine.add_option_function<std::string>(name, std::move(read), help);
+        return commandLine.add_option_function<std::string>(name, read, help);
     };
 
     commandLine.add_option("--game-server", options.Overrides.GameServer, "The game server, ws:// or wss://")
@@ -83,8 +84,8 @@ void Describe(CLI::App& commandLine, Options& options) {
         ReadSize(text, options.Window);
     })->type_name("WxH");
     addText("--log-level", "debug (with every message), info, warning, error or off",
-            [&](const auto& name) { options.LogLevel = levels.at(name); })
-        ->check(CLI::IsMember(levels))
+            [&](const auto& name) { options.LogLevel = Levels.at(name); })
+        ->check(CLI::IsMember(Levels))
         ->option_text("LEVEL");
     commandLine.set_version_flag("--version", fmt::format("Quorvel {}", client::ApplicationVersion()));
 }

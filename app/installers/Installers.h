@@ -1,8 +1,9 @@
 #pragma once
 
 namespace client {
+class ObjectLevelManagerBase;
 struct SettingsOverrides;
-}
+} // namespace client
 
 namespace engine {
 class Object;
@@ -29,6 +30,10 @@ struct BaseUICanvases {
 /// The screens, pop-up panels, pools and small services that the land, the world map and the battle share. After
 /// the scene's camera.
 BaseUICanvases BaseUIInstaller(engine::Scene& scene);
+
+/// What the land and the world map share: the selection, the grid's snap tester and the encounters' factory. After
+/// the driver is bound as itself and as an `ObjectLevelManagerBase`.
+void ObjectSceneInstaller(engine::Scene& scene, client::ObjectLevelManagerBase& driver);
 
 void LoadingSceneInstaller(engine::Scene& scene);
 void LandSceneInstaller(engine::Scene& scene);

@@ -5,16 +5,13 @@
 #include "client/land/buildmenu/BuildMenuRootPanel.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/context/ConstructionInterfacePanel.h"
-#include "client/land/encounters/Encounter.h"
 #include "client/land/encounters/EncounterInterface.h"
-#include "client/land/grid/TileSnapGridTester.h"
 #include "client/land/hud/LandInterfaceTemplate.h"
 #include "client/land/level/LandLevelManager.h"
 #include "client/land/move/ConstructionTitle.h"
 #include "client/land/move/MoveInterfacePanel.h"
 #include "client/land/screens/ConstructionInfoInterface.h"
 #include "client/land/screens/QueueInterface.h"
-#include "client/land/selection/SelectionTracker.h"
 #include "client/land/ui/UIManager.h"
 #include "client/screens/cheats/CheatsInterfaceInvoker.h"
 #include "engine/input/EventSystem.h"
@@ -37,13 +34,8 @@ void LandSceneInstaller(Scene& scene) {
 
     const BaseUICanvases canvases = BaseUIInstaller(scene);
 
-    container.Bind<SelectionTracker>();
     container.BindInstance(driver).As<ObjectLevelManagerBase>();
-    scene.CreateObject("TileSnapGridTester").Add<TileSnapGridTester>();
-    container.BindMade<Encounter::Factory>([&driver](Container& context) {
-        return std::make_unique<Encounter::Factory>(context.Resolve<GameController>().ConfigProvider(), driver,
-                                                    context.Resolve<SelectionTracker>());
-    });
+    ObjectSceneInstaller(scene, driver);
     container.BindPool<ReadyToUpgradeMark>(&ReadyToUpgradeMark::Make, scene.CreateObject("ReadyToUpgradeMarks"));
     container.BindMade<Construction::Factory>([&driver, &constructions](Container& context) {
         return std::make_unique<Construction::Factory>(

@@ -1,14 +1,10 @@
 #include "app/installers/Installers.h"
 #include "client/core/camera/SceneCamera.h"
 #include "client/core/scene/Layers.h"
-#include "client/core/state/GameController.h"
-#include "client/land/encounters/Encounter.h"
 #include "client/land/encounters/EncounterInterface.h"
-#include "client/land/grid/TileSnapGridTester.h"
 #include "client/land/map/MapInterface.h"
 #include "client/land/map/MapLevelManager.h"
 #include "client/land/move/ConstructionTitle.h"
-#include "client/land/selection/SelectionTracker.h"
 #include "engine/assets/Assets.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
@@ -33,13 +29,8 @@ void MapSceneInstaller(Scene& scene) {
 
     const BaseUICanvases canvases = BaseUIInstaller(scene);
 
-    container.Bind<SelectionTracker>();
     container.BindInstance(driver).As<ObjectLevelManagerBase>();
-    scene.CreateObject("TileSnapGridTester").Add<TileSnapGridTester>();
-    container.BindMade<Encounter::Factory>([&driver](Container& context) {
-        return std::make_unique<Encounter::Factory>(context.Resolve<GameController>().ConfigProvider(), driver,
-                                                    context.Resolve<SelectionTracker>());
-    });
+    ObjectSceneInstaller(scene, driver);
 
     Object& uiObject = scene.CreateObject("MapUIManager");
     auto& uiManager = uiObject.Add<MapUIManager>();

@@ -27,7 +27,7 @@ public:
     /// `co_await handle` gives the asset in the next frame, or fails.
     Task<const T*> AsTask() const {
         if (!_request) throw Cancelled();
-        return Deliver(*_request);
+        return Deliver(_request.get());
     }
 
 private:
@@ -38,9 +38,9 @@ private:
         std::string Key;
     };
 
-    static Task<const T*> Deliver(Request& request) {
+    static Task<const T*> Deliver(Request* request) {
         co_await NextFrame();
-        co_return &Assets::Current().Require<T>(request.Key);
+        co_return &Assets::Current().Require<T>(request->Key);
     }
 
     std::unique_ptr<Request> _request;

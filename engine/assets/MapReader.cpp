@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -160,9 +161,9 @@ private:
 
     void ReadTiles(const Json& layer, const Look& look, Mosaic& mosaic) const {
         const auto gids = layer["data"].Items();
-        if (std::ssize(gids) != _columns * _rows) layer["data"].Fail("expected width × height tiles");
+        if (std::ssize(gids) != std::int64_t{_columns} * _rows) layer["data"].Fail("expected width × height tiles");
 
-        for (int i = 0; i < _columns * _rows; ++i) {
+        for (int i = 0; i < std::ssize(gids); ++i) {
             if (ReadGid(gids[i]) == 0) continue;
 
             const Tile& tile = TileOf(gids[i]);

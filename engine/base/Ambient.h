@@ -9,9 +9,6 @@ namespace engine {
 template <class T>
 class Ambient {
 public:
-    Ambient(const Ambient&) = delete;
-    Ambient& operator=(const Ambient&) = delete;
-
     static T& Current() {
         if (!_current) throw std::logic_error("An engine service was used while no engine is running");
         return static_cast<T&>(*_current);
@@ -21,6 +18,9 @@ public:
 
 private:
     friend T;
+
+    Ambient(const Ambient&) = delete;
+    Ambient& operator=(const Ambient&) = delete;
 
     Ambient() : _previous(std::exchange(_current, this)) {}
     ~Ambient() { _current = _previous; }

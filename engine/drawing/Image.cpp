@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -41,7 +42,7 @@ Pixel Pixel::From(Color color) {
     // Written so that a NaN reads as 0.
     const auto unit = [](float value) { return value > 0 ? std::min(value, 1.f) : 0; };
     const float alpha = unit(color.A) * 255;
-    const auto channel = [&](float value) { return static_cast<std::uint8_t>(unit(value) * alpha + 0.5f); };
+    const auto channel = [&](float value) { return static_cast<std::uint8_t>(std::lround(unit(value) * alpha)); };
     return {channel(color.R), channel(color.G), channel(color.B), channel(1)};
 }
 

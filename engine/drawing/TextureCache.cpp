@@ -19,7 +19,7 @@ namespace {
 /// Beyond this, textures that the frame does not use are dropped, the longest unused first.
 constexpr std::size_t Budget = 72 << 20;
 constexpr std::size_t SmallImage = 2 << 20;
-constexpr std::uint64_t MaxIdleFrames = 60 * 120;
+constexpr std::uint64_t MaxIdleFrames = std::uint64_t{60} * 120;
 
 /// The atlases are padded for two halvings.
 constexpr int SmallestMipmap = 2;

@@ -54,7 +54,12 @@ void Preferences::Save() const {
     if (_file.empty()) return;
 
     json::object stored;
-    for (const auto& [key, value] : _values) std::visit([&](const auto& held) { stored[key] = held; }, value);
+    for (const auto& [key, value] : _values) {
+        if (const auto* text = std::get_if<std::string>(&value))
+            stored[key] = *text;
+        else
+            stored[key] = std::get<float>(value);
+    }
 
     try {
         WritePrivateFile(_file, json::serialize(stored) + '\n');

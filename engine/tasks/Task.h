@@ -58,11 +58,14 @@ struct TaskAwaiter {
     TaskState& Waiter;
     Subscription Waiting;
 
-    bool await_ready() const { return Awaited.IsDone() && !Waiter.IsStopped(); }
+    // The analyzer does not follow the promise's await_transform, which binds Waiter, into the awaiter.
+    bool await_ready() const {
+        return Awaited.IsDone() && !Waiter.IsStopped(); // NOLINT(clang-analyzer-core.CallAndMessage)
+    }
 
     void await_suspend(std::coroutine_handle<>) {
         Waiting = Awaited.OnDone([&waiter = Waiter] { waiter.Resume(); });
-        Waiter.OnSuspended();
+        Waiter.OnSuspended(); // NOLINT(clang-analyzer-core.CallAndMessage)
     }
 
     T await_resume() const { return Awaited.Result(); }
@@ -174,6 +177,7 @@ Task<> WhenAll(std::vector<Task<>> tasks);
 template <class T>
 Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     std::vector<T> results;
+    results.reserve(tasks.size());
     for (const auto& task : tasks) results.push_back(co_await task);
     co_return results;
 }

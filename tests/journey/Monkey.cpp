@@ -274,8 +274,8 @@ void Monkey::ReturnToLand() {
     // In a world that talks nonsense, home is what the server says once the connection is new.
     if (_run.TalksNonsense) server.Drop();
 
-    constexpr int steps = 80;
-    for (int step = 0; step < steps; ++step) {
+    constexpr int Steps = 80;
+    for (int step = 0; step < Steps; ++step) {
         Wait(500ms);
         if (Application::Current().IsQuitting()) AfterQuit();
         SignInAgainIfAsked();
@@ -293,7 +293,7 @@ void Monkey::ReturnToLand() {
         if (!tapped) PressBack();
     }
     throw std::runtime_error(
-        fmt::format("The player cannot get back to the land in {} steps; in {}{}, on the screen: {}", steps,
+        fmt::format("The player cannot get back to the land in {} steps; in {}{}, on the screen: {}", Steps,
                     ActiveScene(), WhatIsInTheWay(), fmt::join(ShownTexts(), " | ")));
 }
 

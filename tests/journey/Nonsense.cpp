@@ -126,8 +126,8 @@ EVCommon::IResponse MakeResponse(Nonsense& nonsense, std::size_t chosen, std::in
 } // namespace
 
 EVCommon::IResponse Nonsense::AnyResponse() {
-    constexpr std::size_t kinds = std::variant_size_v<EVCommon::IResponse::variant>;
-    return MakeResponse(*this, _random.Next() % kinds, std::make_index_sequence<kinds>());
+    constexpr std::size_t Kinds = std::variant_size_v<EVCommon::IResponse::variant>;
+    return MakeResponse(*this, _random.Next() % Kinds, std::make_index_sequence<Kinds>());
 }
 
 std::string Nonsense::AnyName() {

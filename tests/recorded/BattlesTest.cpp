@@ -15,7 +15,7 @@ using SnapshotCodec = protocol::WireCodec<CombatStateSnapshot>;
 /// A tracker for one recorded battle, with the events that it has raised.
 class Replay {
 public:
-    Replay(const IConfigProvider& config, const Battle& battle) : Tracker(config, _rules, battle) {}
+    Replay(const IConfigProvider& config, const Battle& battle) : Tracker(config, Rules, battle) {}
 
     void Restore(const std::string& snapshot) {
         Tracker.FromSnapshot(*SnapshotCodec::Deserialize(FromHex(snapshot)).Value);
@@ -36,7 +36,7 @@ public:
     BattleStateTracker Tracker;
 
 private:
-    static inline const CombatRules _rules;
+    static inline const CombatRules Rules;
 
     std::vector<std::string> _events;
     SignalToken _subscription =

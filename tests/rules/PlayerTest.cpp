@@ -54,7 +54,8 @@ TEST_F(PlayerTest, EncounterChangesApplyInOrderUntilOneIsUnknown) {
     changes->Add(ChangeType::Added, wolves);
     changes->Add(ChangeType::Removed, wolves);
     changes->Add(ChangeType::Removed, {});
-    changes->Add(static_cast<ChangeType>(2), bears);
+    // A kind of change that this client does not know, as a newer server may send.
+    changes->Add(static_cast<ChangeType>(2), bears); // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
     changes->Add(ChangeType::Removed, bears);
 
     EXPECT_THROW(player->ApplyDeltaUpdate({.ResourceLimitsChanged = {{"gold", 5}}, .RandomEncounters = changes}),

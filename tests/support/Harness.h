@@ -73,6 +73,10 @@ public:
     std::optional<engine::Vec2> FindPointOn(const engine::Object& object, int reach = 5) const;
     engine::Vec2 ScreenPointOf(engine::Vec2 worldPoint) const;
 
+    /// Fails the test for each text below the object that is cut short, and for each tap target outside a list that
+    /// leaves the screen or is narrower than `smallestTarget`.
+    void ExpectFitsScreen(const engine::Object& object, float smallestTarget) const;
+
     /// Draws the frame to `<name>.png` in the pictures folder.
     void SavePicture(const std::string& name);
 

@@ -6,9 +6,12 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/Box.h"
+#include "engine/ui/lists/Scroller.h"
 #include "tests/support/Harness.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 namespace support {
 
@@ -134,6 +137,18 @@ Vec2 Harness::PointOn(const Object& object) const {
 Vec2 Harness::ScreenPointOf(Vec2 worldPoint) const {
     if (!Camera::Main()) throw std::runtime_error("The scene has no camera");
     return Camera::Main()->WorldToScreenPoint(worldPoint);
+}
+
+void Harness::ExpectFitsScreen(const Object& object, float smallestTarget) const {
+    const Vec2 size = Graphics::Current().ScreenSize();
+    object.ForEachInChildren<ui::Text>([](ui::Text& text) { EXPECT_FALSE(text.IsCutShort()) << text.GetText(); });
+    object.ForEachInChildren<ui::Control>([&](const ui::Control& control) {
+        const ui::Box& box = control.GetBox();
+        if (!box.IsTapTarget || control.GetObject().GetInParents<ui::Scroller>()) return;
+        const Rect screen = Rect{{0, 0}, size}.Grown(Vec2(0.5f));
+        EXPECT_EQ(box.ScreenRect().Union(screen), screen) << control.GetObject().Path();
+        EXPECT_GE(std::min(box.Size().x, box.Size().y), smallestTarget) << control.GetObject().Path();
+    });
 }
 
 } // namespace support

@@ -71,6 +71,7 @@ void Paste(const Image& image, const stbrp_rect& blocks, Image& page) {
 std::map<const Cutout*, Place> WritePages(const std::string& name, const std::vector<const Cutout*>& cutouts,
                                           const fs::path& output, std::vector<std::string>& files) {
     std::vector<stbrp_rect> waiting;
+    waiting.reserve(cutouts.size());
     for (const Cutout* cutout : cutouts) {
         waiting.push_back({.id = static_cast<int>(waiting.size()),
                            .w = PaddedBlocks(cutout->Pixels.Width()),

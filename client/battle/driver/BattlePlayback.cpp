@@ -181,6 +181,7 @@ Task<> BattleLevelManager::PlayDamage(DamageBattleEvent battleEvent, Cancellatio
 Task<> BattleLevelManager::PlayEffect(EffectBattleEvent battleEvent, CancellationToken token) {
     if (battleEvent.Hits.empty()) co_return;
     std::vector<Task<>> hits;
+    hits.reserve(battleEvent.Hits.size());
     for (const DamageInfo& hit : battleEvent.Hits) hits.push_back(PlayUnitDamageInfo(hit, std::nullopt, token));
     co_await WhenAll(std::move(hits));
     co_await PlayDeathIfDamageIsFatal(battleEvent.Hits);
@@ -211,6 +212,7 @@ Task<> BattleLevelManager::PlayTargetDamage(Handle<UnitView> attacker, DamageBat
                              ? std::string(skill->Prototype->damageAnimation)
                              : UnitView::DefaultImpactAnimation;
     std::vector<Task<>> hits;
+    hits.reserve(battleEvent.Hits.size());
     for (const DamageInfo& hit : battleEvent.Hits) hits.push_back(PlayUnitDamageInfo(hit, impact, token));
     co_await WhenAll(std::move(hits));
 }
@@ -292,6 +294,7 @@ Task<> BattleLevelManager::PlayDamageText(DamageInfo hit, CancellationToken toke
     }
 
     std::vector<Task<>> waits;
+    waits.reserve(texts.size());
     for (const Tween& text : texts) waits.push_back(text.KillOn(token).AsTask());
     co_await WhenAll(std::move(waits));
 }

@@ -70,9 +70,9 @@ void BattleGridView::Load(CombatArea& area) {
 }
 
 void BattleGridView::GenerateVisibleGrid() {
-    constexpr float hx = GridElementSize.x / 2;
-    constexpr float hy = GridElementSize.y / 2;
-    constexpr float m = ((hy + GridLineWidth) * (hx / hy) - hx) * 0.5f;
+    constexpr float HalfWidth = GridElementSize.x / 2;
+    constexpr float HalfHeight = GridElementSize.y / 2;
+    constexpr float Slant = ((HalfHeight + GridLineWidth) * (HalfWidth / HalfHeight) - HalfWidth) * 0.5f;
 
     std::vector<Vec2> vertices;
     std::vector<int> indices;
@@ -80,17 +80,18 @@ void BattleGridView::GenerateVisibleGrid() {
     for (const Vector2i cell : Layout()) {
         const Vec3 p = GridPointToLocal(cell);
         const int s = static_cast<int>(vertices.size());
-        vertices.insert(vertices.end(), {{p.x, p.y + hy - 1},
-                                         {p.x, p.y + hy + 1},
-                                         {p.x + hx - m, p.y},
-                                         {p.x + hx + m, p.y},
-                                         {p.x, p.y - hy - 1},
-                                         {p.x, p.y - hy + 1},
-                                         {p.x - hx - m, p.y},
-                                         {p.x - hx + m, p.y}});
+        vertices.insert(vertices.end(), {{p.x, p.y + HalfHeight - 1},
+                                         {p.x, p.y + HalfHeight + 1},
+                                         {p.x + HalfWidth - Slant, p.y},
+                                         {p.x + HalfWidth + Slant, p.y},
+                                         {p.x, p.y - HalfHeight - 1},
+                                         {p.x, p.y - HalfHeight + 1},
+                                         {p.x - HalfWidth - Slant, p.y},
+                                         {p.x - HalfWidth + Slant, p.y}});
         for (const int i : {0, 1, 2, 1, 2, 3, 2, 3, 4, 4, 5, 2, 4, 6, 5, 5, 6, 7, 7, 6, 1, 7, 1, 0})
             indices.push_back(s + i);
-        paths.push_back({{p.x - hx, p.y}, {p.x, p.y + hy}, {p.x + hx, p.y}, {p.x, p.y - hy}});
+        paths.push_back(
+            {{p.x - HalfWidth, p.y}, {p.x, p.y + HalfHeight}, {p.x + HalfWidth, p.y}, {p.x, p.y - HalfHeight}});
     }
 
     // A new layout replaces the paths of the last one.

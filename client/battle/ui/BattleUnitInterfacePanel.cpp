@@ -17,11 +17,11 @@ namespace client {
 namespace {
 
 std::string_view EffectName(EffectType type) {
-    static constexpr std::string_view names[] = {"None",         "Bleed",          "Stun",        "Penetration",
+    static constexpr std::string_view Names[] = {"None",         "Bleed",          "Stun",        "Penetration",
                                                  "Capture",      "Disorientation", "Suppression", "Mark",
                                                  "CallOfHunger", "Reinforcement"};
     const auto index = static_cast<std::size_t>(type);
-    return index < std::size(names) ? names[index] : "None";
+    return index < std::size(Names) ? Names[index] : "None";
 }
 
 } // namespace
@@ -105,6 +105,7 @@ void BattleUnitInterfacePanel::OpenUnitInfo() {
 
 ui::Element BattleUnitInterfaceTemplate(BattleUnitInterfacePanel& panel) {
     std::vector<ui::Element> skills;
+    skills.reserve(BattleUnitInterfacePanel::SkillSlots);
     for (int i = 0; i < BattleUnitInterfacePanel::SkillSlots; ++i) {
         skills.push_back(
             ui::Embed<SkillController>(panel.SkillToggles, SkillTemplate).Named(fmt::format("Skill{}", i)));

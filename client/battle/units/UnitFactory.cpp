@@ -16,9 +16,11 @@ Task<Handle<UnitView>> UnitFactory::CreateAsync(Ref<CombatUnit> combatUnit, Batt
     view.State = combatUnit;
     gridView.AddUnit(view);
     object.SetLayerRecursively(Layer(LayerName));
+    return LoadFigure(view);
+}
 
-    Handle<UnitView> made = view;
-    co_await view.ReloadMainAnimation();
+Task<Handle<UnitView>> UnitFactory::LoadFigure(Handle<UnitView> made) {
+    co_await made->ReloadMainAnimation();
     if (!made) co_return nullptr;
     made->ReloadDeathAnimation();
     auto& group = made->GetObject().Add<SortingGroup>();

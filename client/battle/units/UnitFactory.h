@@ -23,6 +23,8 @@ public:
     Task<Handle<UnitView>> CreateAsync(Ref<CombatUnit> combatUnit, BattleGridView& gridView);
 
 private:
+    Task<Handle<UnitView>> LoadFigure(Handle<UnitView> made);
+
     Handle<BattleLevelManager> _battleLevelManager;
 };
 

@@ -64,7 +64,8 @@ void GameController::Apply(const DestroyConstructionResponse& response) {
 void GameController::Apply(const ConstructionPartialUpdateResponse& response) {
     const auto found = FindConstruction(*CurrentLand, response.ConstructionId);
     if (found != CurrentLand->composition.end()) {
-        const auto item = *found;
+        // A copy of the record's pointer, since a subscriber may take the building off the land.
+        const auto item = *found; // NOLINT(performance-unnecessary-copy-initialization)
         if (response.GridPosition) item->pos = *response.GridPosition;
         if (response.Level) item->level = *response.Level;
         if (response.TrainerConfig) item->trainer = response.TrainerConfig;

@@ -24,14 +24,14 @@ UnitTypeFilter ArmyTypeFilters() {
         const char* Name;
         const char* Icon;
     };
-    static constexpr Tab tabs[] = {{UnitType::Any, "Any", "any"},
+    static constexpr Tab Tabs[] = {{UnitType::Any, "Any", "any"},
                                    {UnitType::Hero, "Hero", "hero"},
                                    {UnitType::Infantry, "Infantry", "infantry"},
                                    {UnitType::Artillery, "Artillery", "artillery"},
                                    {UnitType::Vehicle, "Vehicle", "vehicle"},
                                    {UnitType::Tank, "Tank", "tank"}};
     UnitTypeFilter filters;
-    for (const Tab& tab : tabs) {
+    for (const Tab& tab : Tabs) {
         filters.UnitTypeMappings.push_back({.Filter = {tab.Type},
                                             .LocalizedString = kit::ClientText(fmt::format("unit_type.{}", tab.Name)),
                                             .Image = fmt::format("Sprites/Icon/type_{}", tab.Icon)});

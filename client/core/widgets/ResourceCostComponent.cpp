@@ -52,4 +52,18 @@ void TimeCostComponent::Set(std::string_view resourceId, int value) {
     ToggleNotEnoughState(true);
 }
 
+std::size_t ShowResourcesBesideGold(std::span<const Handle<ResourceCostComponent>> slots, const Amounts& cost) {
+    std::size_t shown = 0;
+    for (const auto& [resource, amount] : cost.OrEmpty()) {
+        if (resource == "gold") continue;
+        if (shown < slots.size()) {
+            slots[shown]->Set(resource, amount);
+            slots[shown]->SetActive(true);
+        }
+        ++shown;
+    }
+    for (std::size_t rest = shown; rest < slots.size(); ++rest) slots[rest]->SetActive(false);
+    return shown;
+}
+
 } // namespace client

@@ -5,6 +5,9 @@
 #include "engine/ui/graphics/Text.h"
 #include "rules/base/Collections.h"
 
+#include <cstddef>
+#include <span>
+
 namespace client {
 
 class GameController;
@@ -37,6 +40,10 @@ protected:
 private:
     GameController* _gameController = nullptr;
 };
+
+/// Shows each resource of the price but gold, in its order, in a slot of its own, and hides the slots left over. Gives
+/// how many there were to show, which may be more than the slots.
+std::size_t ShowResourcesBesideGold(std::span<const Handle<ResourceCostComponent>> slots, const Amounts& cost);
 
 /// A duration in seconds, shown as a price that can always be paid.
 class TimeCostComponent : public ResourceCostComponent {

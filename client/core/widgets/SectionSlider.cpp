@@ -21,7 +21,7 @@ float SquaredDistance(Color a, Color b) {
 } // namespace
 
 void SectionSlider::SetBackgroundColor(Color color) {
-    if (SquaredDistance(color, _backgroundColor) < kEpsilon * kEpsilon) return;
+    if (SquaredDistance(color, _backgroundColor) < Epsilon * Epsilon) return;
 
     _backgroundColor = color;
     UpdateVisuals();
@@ -37,7 +37,7 @@ void SectionSlider::SetFillRect(Handle<ui::Box> fillRect) {
 
 void SectionSlider::Set(std::size_t sectionId, float input) {
     const float value = ClampValue(input);
-    if (sectionId >= Sections.size() || std::abs((*this)[sectionId] - value) < kEpsilon) return;
+    if (sectionId >= Sections.size() || std::abs((*this)[sectionId] - value) < Epsilon) return;
 
     _values.resize(Sections.size());
     _values[sectionId] = value;
@@ -70,7 +70,7 @@ void SectionSlider::OnEnable() {
 }
 
 void SectionSlider::SetLimit(float& limit, float value) {
-    if (std::abs(limit - value) <= kEpsilon) return;
+    if (std::abs(limit - value) <= Epsilon) return;
 
     limit = value;
     UpdateVisuals();

@@ -11,7 +11,7 @@ namespace client {
 class SectionSlider : public Component {
 public:
     /// Below this, a difference is no change.
-    static constexpr float kEpsilon = 0.00001f;
+    static constexpr float Epsilon = 0.00001f;
 
     /// One for each value; an empty one is skipped.
     std::vector<Handle<ui::Box>> Sections;

@@ -25,25 +25,15 @@ protected:
     void OnEnable() override { GetBox().IsTapTarget = true; }
 };
 
-class ITabGroup {
-public:
-    virtual void CycleForward() = 0;
-    virtual void CycleBackward() = 0;
-    virtual void NotifyTabClicked(Tab& tab) = 0;
-
-protected:
-    ~ITabGroup() = default;
-};
-
 /// Shows the panel of one of its tabs at a time.
-class TabGroup : public Component, public ITabGroup {
+class TabGroup : public Component {
 public:
     Handle<Tab> ActiveTab;
     std::vector<Handle<Tab>> Tabs;
 
-    void CycleForward() final { CycleBy(1); }
-    void CycleBackward() final { CycleBy(-1); }
-    void NotifyTabClicked(Tab& clicked) final;
+    void CycleForward() { CycleBy(1); }
+    void CycleBackward() { CycleBy(-1); }
+    void NotifyTabClicked(Tab& clicked);
 
     void AddTab(Tab& tab);
     void RemoveTab(Tab& tab);

@@ -21,26 +21,9 @@ class GameController;
 class INetworkManager;
 class UIManagerBase;
 
-/// The queue that a screen reads and works on.
-class IQueueProvider {
-public:
-    virtual int GetMaxQueueSize() const = 0;
-    /// The level that opens that slot; 0 when none does.
-    virtual int GetRequiredLevelForQueue(int index) const = 0;
-    virtual void Remove(int idx) = 0;
-    virtual std::vector<Ref<QueueItem>> GetQueue() const = 0;
-    virtual void Collect(int idx) = 0;
-
-protected:
-    ~IQueueProvider() = default;
-};
-
 /// A timed queue of units that the server keeps, at a building that trains or heals them. It offers to collect the
 /// first unit once it is done. The trainer and the healer differ only where they override.
-class QueueAspect : public engine::Owner,
-                    public IFloatingBubbleProvider,
-                    public IConstructionStateProvider,
-                    public IQueueProvider {
+class QueueAspect : public engine::Owner, public IFloatingBubbleProvider, public IConstructionStateProvider {
 public:
     QueueAspect(GameController& gameController, INetworkManager& networkManager, UIManagerBase& uiManager,
                 Construction& construction);
@@ -50,7 +33,12 @@ public:
     const QueueState* Queue() const { return _queue; }
 
     const IFloatingBubbleProvider::Config& GetFloatingBubble() const override { return _floatingBubbleConfig; }
-    std::vector<Ref<QueueItem>> GetQueue() const override;
+    std::vector<Ref<QueueItem>> GetQueue() const;
+    virtual int GetMaxQueueSize() const = 0;
+    /// The level that opens that slot; 0 when none does.
+    virtual int GetRequiredLevelForQueue(int index) const = 0;
+    virtual void Remove(int idx) = 0;
+    virtual void Collect(int idx) = 0;
     /// Every finished unit; the bubble's action.
     void CollectAll() { Collect(-1); }
 

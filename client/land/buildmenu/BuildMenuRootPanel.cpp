@@ -99,17 +99,7 @@ void BuildMenuConstructionItem::LoadData(std::string constructionId) {
         const int gold = buildData->Cost.Get("gold");
         Money->SetOrHide("gold", gold);
         MoneyTimePanel->SetActive(buildData->Time != 0 || gold != 0);
-        std::size_t slot = 0;
-        for (const auto& [resource, amount] : buildData->Cost.OrEmpty()) {
-            if (resource == "gold") continue;
-            if (slot < Resources.size()) {
-                Resources[slot]->Set(resource, amount);
-                Resources[slot]->SetActive(true);
-            }
-            ++slot;
-        }
-        for (std::size_t rest = slot; rest < Resources.size(); ++rest) Resources[rest]->SetActive(false);
-        ResourcePanel->SetActive(slot > 0);
+        ResourcePanel->SetActive(ShowResourcesBesideGold(Resources, buildData->Cost) > 0);
     }
     UnlockInfoPanel->SetActive(_isLocked);
     Look->IsGreyed = _isLocked;

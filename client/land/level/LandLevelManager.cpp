@@ -328,22 +328,7 @@ void LandLevelManager::FollowDragCamera(Vec2 screenPosition) {
 }
 
 void LandLevelManager::OnBeginDrag(PointerEventData& event) {
-    if (Camera) _lastMousePosition = Camera->ScreenToWorldPoint(event.Position);
-}
-
-void LandLevelManager::OnDrag(PointerEventData& event) {
-    if (!Camera) return;
-    const Vec2 world = Camera->ScreenToWorldPoint(event.Position);
-    Camera->MoveDelta(_lastMousePosition - world);
-    _lastMousePosition = Camera->ScreenToWorldPoint(event.Position);
-}
-
-void LandLevelManager::OnScroll(PointerEventData& event) {
-    if (Camera) Camera->ZoomTo(Vec2(event.CurrentRaycast.WorldPosition), event.ScrollDelta.y * Camera->ZoomPerScroll);
-}
-
-void LandLevelManager::OnPinch(PinchEventData& event) {
-    if (Camera) Camera->ZoomTo(Camera->ScreenToWorldPoint(event.position), -(event.PinchDelta * Camera->ZoomSpeed));
+    if (Camera) DragPoint = Camera->ScreenToWorldPoint(event.Position);
 }
 
 void LandLevelManager::OnPointerClick(PointerEventData& event) {

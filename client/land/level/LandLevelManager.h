@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/core/input/GestureHandlers.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/grid/LandGrid.h"
@@ -35,11 +34,7 @@ class UIManager;
 
 /// Builds the land that the game shows (the player's own, another's, or a dungeon), follows the server's changes to
 /// it, and turns the player's gestures on it into camera moves, selection and move mode.
-class LandLevelManager final : public ObjectLevelManagerBase,
-                               public IDragHandler,
-                               public IScrollHandler,
-                               public IPointerClickHandler,
-                               public IPinchHandler {
+class LandLevelManager final : public ObjectLevelManagerBase, public IPointerClickHandler {
 public:
     static constexpr std::string_view LandSortingLayer = "Land";
 
@@ -74,10 +69,6 @@ public:
     std::size_t CollisionCellCount() const { return _collisionCells.size(); }
 
     void OnBeginDrag(PointerEventData& event) override;
-    void OnDrag(PointerEventData& event) override;
-    void OnEndDrag(PointerEventData&) override {}
-    void OnScroll(PointerEventData& event) override;
-    void OnPinch(PinchEventData& event) override;
     void OnPointerClick(PointerEventData& event) override;
 
     /// The new value, raised while `IsMoveMode` still has the old one.
@@ -118,7 +109,6 @@ private:
     std::string _mapName;
     std::vector<Handle<LandCell>> _collisionCells;
     std::vector<Handle<Construction>> _pendingConstructions;
-    Vec2 _lastMousePosition{0};
 };
 
 } // namespace client

@@ -12,6 +12,20 @@
 
 namespace client {
 
+void ObjectLevelManagerBase::OnDrag(PointerEventData& event) {
+    if (!Camera) return;
+    Camera->MoveDelta(DragPoint - Camera->ScreenToWorldPoint(event.Position));
+    DragPoint = Camera->ScreenToWorldPoint(event.Position);
+}
+
+void ObjectLevelManagerBase::OnScroll(PointerEventData& event) {
+    if (Camera) Camera->ZoomTo(Vec2(event.CurrentRaycast.WorldPosition), event.ScrollDelta.y * Camera->ZoomPerScroll);
+}
+
+void ObjectLevelManagerBase::OnPinch(PinchEventData& event) {
+    if (Camera) Camera->ZoomTo(Camera->ScreenToWorldPoint(event.position), -(event.PinchDelta * Camera->ZoomSpeed));
+}
+
 bool ObjectLevelManagerBase::IsCellOccupied(Vector2i pos) const {
     for (const auto& [id, construction] : Constructions) {
         if (construction &&

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "client/core/input/GestureHandlers.h"
 #include "client/core/loading/LevelManagerBase.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/level/ObjectRegistry.h"
 #include "engine/base/Math.h"
+#include "engine/input/Handlers.h"
 #include "rules/base/Guid.h"
 #include "rules/battle/BattleEnums.h"
 #include "rules/grid/Vector2i.h"
@@ -19,8 +21,12 @@ class Construction;
 class ISelectable;
 class SelectionTracker;
 
-/// The driver of the land or the world map, as the objects of the scene see it.
-class ObjectLevelManagerBase : public LevelManagerBase {
+/// The driver of the land or the world map, as the objects of the scene see it. A drag moves its camera, and the wheel
+/// and a pinch zoom it.
+class ObjectLevelManagerBase : public LevelManagerBase,
+                               public IDragHandler,
+                               public IScrollHandler,
+                               public IPinchHandler {
 public:
     CameraController* Camera = nullptr;
     SelectionTracker* Selection = nullptr;
@@ -47,7 +53,14 @@ public:
     Task<> ShowConstructionThatUseWorkers();
     Task<> ShowConstructionCanHealUnitOfType(UnitType unitType);
 
+    void OnDrag(PointerEventData& event) override;
+    void OnScroll(PointerEventData& event) override;
+    void OnPinch(PinchEventData& event) override;
+
 protected:
+    /// The point of the world under the finger as the drag last moved; each driver sets it as a drag begins.
+    Vec2 DragPoint{0};
+
     /// Where an encounter that wants that cell is put: the nearest free cell in the spiral.
     Vector2i FindNearestFreeCell(Vector2i testingPos);
 

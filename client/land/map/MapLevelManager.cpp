@@ -124,21 +124,7 @@ void MapLevelManager::QuestManagerOnQuestAcquired(const QuestStatus& status) {
 
 void MapLevelManager::OnBeginDrag(PointerEventData& event) {
     // The drag is measured from the point of the map that the pointer hit.
-    _lastMousePosition = Vec2(event.CurrentRaycast.WorldPosition);
-}
-
-void MapLevelManager::OnDrag(PointerEventData& event) {
-    const Vec2 world = Camera->ScreenToWorldPoint(event.Position);
-    Camera->MoveDelta(_lastMousePosition - world);
-    _lastMousePosition = Camera->ScreenToWorldPoint(event.Position);
-}
-
-void MapLevelManager::OnScroll(PointerEventData& event) {
-    Camera->ZoomTo(Vec2(event.CurrentRaycast.WorldPosition), event.ScrollDelta.y * Camera->ZoomPerScroll);
-}
-
-void MapLevelManager::OnPinch(PinchEventData& event) {
-    Camera->ZoomTo(Camera->ScreenToWorldPoint(event.position), -(event.PinchDelta * Camera->ZoomSpeed));
+    DragPoint = Vec2(event.CurrentRaycast.WorldPosition);
 }
 
 void MapLevelManager::OnPointerClick(PointerEventData&) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/core/input/GestureHandlers.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/grid/LandGrid.h"
 #include "client/land/level/ObjectLevelManagerBase.h"
@@ -25,11 +24,7 @@ class INetworkManager;
 class QuestManager;
 
 /// Builds the world map: the player's land, the friends' lands and the encounters, over a fixed background.
-class MapLevelManager final : public ObjectLevelManagerBase,
-                              public IDragHandler,
-                              public IScrollHandler,
-                              public IPointerClickHandler,
-                              public IPinchHandler {
+class MapLevelManager final : public ObjectLevelManagerBase, public IPointerClickHandler {
 public:
     static constexpr const char* FixedMapName = "global_map";
 
@@ -51,10 +46,6 @@ public:
     AbstractGrid& Grid() override { return _grid; }
 
     void OnBeginDrag(PointerEventData& event) override;
-    void OnDrag(PointerEventData& event) override;
-    void OnEndDrag(PointerEventData&) override {}
-    void OnScroll(PointerEventData& event) override;
-    void OnPinch(PinchEventData& event) override;
     void OnPointerClick(PointerEventData& event) override;
 
 protected:
@@ -75,7 +66,6 @@ private:
     QuestManager* _questManager = nullptr;
     MapGrid _grid;
     std::string _mapName = FixedMapName;
-    Vec2 _lastMousePosition{0};
 };
 
 } // namespace client

@@ -286,6 +286,7 @@ ui::Element Header(ConstructionInfoInterface& screen) {
 
 std::vector<ui::Element> AdvantageRows(ConstructionInfoInterface& screen) {
     std::vector<ui::Element> rows;
+    rows.reserve(screen.Advantages.size());
     for (auto& row : screen.Advantages) rows.push_back(kit::AdvantageRow(row));
     return rows;
 }
@@ -300,6 +301,7 @@ ui::Element ConstructionInfoTemplate(ConstructionInfoInterface& screen) {
 
 ui::Element ConstructionUpgradeTemplate(ConstructionUpgradeInterface& screen) {
     std::vector<ui::Element> costs;
+    costs.reserve(screen.Resources.size() + 1);
     for (auto& cost : screen.Resources) costs.push_back(kit::Cost(cost));
     costs.push_back(kit::TimeCost(screen.TimeCost).Named("TimeCost"));
     std::vector<ui::Element> content{Header(screen)};

@@ -118,17 +118,7 @@ void QueueUnitRow::LoadUnit(std::string unitId, QueueAspect& aspect) {
     const int* gold = cost ? cost->Find("gold") : nullptr;
     if (gold) Money->Set("gold", *gold);
     Money->SetActive(gold != nullptr);
-    std::size_t slot = 0;
-    for (const auto& [resource, amount] : cost.OrEmpty()) {
-        if (resource == "gold") continue;
-        if (slot < Resources.size()) {
-            Resources[slot]->Set(resource, amount);
-            Resources[slot]->SetActive(true);
-        }
-        ++slot;
-    }
-    for (std::size_t rest = slot; rest < Resources.size(); ++rest) Resources[rest]->SetActive(false);
-    ResourcePanel->SetActive(slot > 0);
+    ResourcePanel->SetActive(ShowResourcesBesideGold(Resources, cost) > 0);
 
     // Healing needs no preconditions: the unit was trained once.
     const auto unmet =
@@ -338,6 +328,7 @@ namespace {
 
 ui::Element UnitRowTemplate(QueueUnitRow& row) {
     std::vector<ui::Element> resources;
+    resources.reserve(row.Resources.size());
     for (auto& slot : row.Resources) resources.push_back(kit::Cost(slot));
     const ui::Element unit =
         ui::Column({

@@ -6,7 +6,7 @@ namespace client {
 
 namespace {
 
-constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t SecondsPerDay = std::int64_t{24} * 60 * 60;
 
 std::chrono::seconds TimeOfDay(Timestamp time) {
     const std::int64_t seconds = time.Ticks / TicksPerSecond;

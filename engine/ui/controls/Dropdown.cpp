@@ -42,6 +42,7 @@ void Dropdown::OnPointerClick(PointerEventData& event) {
 
 void Dropdown::Open() {
     std::vector<Element> lines;
+    lines.reserve(_options.size());
     for (int i = 0; i < std::ssize(_options); ++i) {
         lines.push_back(Choice(OptionLook(_options[i], i == _value), i).Named("Option" + std::to_string(i)));
     }

@@ -22,17 +22,7 @@ protected:
             SetScreenSize(size);
             SelectLocale(locale);
             Wait(200ms);
-
-            canvas->ForEachInChildren<ui::Text>(
-                [](ui::Text& text) { EXPECT_FALSE(text.IsCutShort()) << text.GetText(); });
-            canvas->ForEachInChildren<ui::Control>([&](const ui::Control& control) {
-                const ui::Box& box = control.GetBox();
-                if (!box.IsTapTarget || control.GetObject().GetInParents<ui::Scroller>()) return;
-
-                const Rect screen = Rect{{0, 0}, size}.Grown(Vec2(0.5f));
-                EXPECT_EQ(box.ScreenRect().Union(screen), screen) << control.GetObject().Path();
-                EXPECT_GE(std::min(box.Size().x, box.Size().y), kit::TouchSize) << control.GetObject().Path();
-            });
+            ExpectFitsScreen(*canvas, kit::TouchSize);
             SavePicture(fmt::format("kit-{}-{}", name, size.x));
         }
     }

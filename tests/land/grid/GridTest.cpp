@@ -14,6 +14,9 @@ namespace {
 using namespace testing;
 using Anchor = AbstractGrid::AnchorType;
 
+/// An anchor of no kind that the grid knows.
+constexpr auto UnknownAnchor = static_cast<Anchor>(6); // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
+
 std::vector<Vector2i> Spiral(Vector2i center, int count) {
     std::vector<Vector2i> cells;
     for (const Vector2i cell : AbstractGrid::GetCellsInSpiral(center) | std::views::take(count)) cells.push_back(cell);
@@ -43,10 +46,10 @@ TEST(GridTest, LandCellsAreDiamondsBelowTheirTopCorner) {
     EXPECT_EQ(grid.GridPointToWorldPoint({1, 0}, Anchor::Default), Vec3(128, -192, -1));
     EXPECT_EQ(grid.GridPointToWorldPoint({0, 1}, Anchor::Center), Vec3(-128, -128, -1));
     EXPECT_EQ(grid.GridPointToWorldPoint({2, 3}, Anchor::TopLeftSide), Vec3(-192, -352, -5));
-    EXPECT_THROW((void)grid.GridPointToWorldPoint({0, 0}, static_cast<Anchor>(6)), std::out_of_range);
+    EXPECT_THROW((void)grid.GridPointToWorldPoint({0, 0}, UnknownAnchor), std::out_of_range);
     // A cell far out, as a server may send, lies far away rather than overflowing.
-    constexpr int far = std::numeric_limits<int>::max() - 7;
-    EXPECT_GT(grid.GridPointToWorldPoint({far, -far}, Anchor::Default).x, 5e11f);
+    constexpr int Far = std::numeric_limits<int>::max() - 7;
+    EXPECT_GT(grid.GridPointToWorldPoint({Far, -Far}, Anchor::Default).x, 5e11f);
 
     const std::vector<std::pair<Vec2, Vector2i>> points{{{0, 0}, {0, 0}},    {{0, -1}, {0, 0}},  {{0, -64}, {0, 0}},
                                                         {{0, -128}, {1, 1}}, {{-1, 0}, {-1, 0}}, {{1, 0}, {0, -1}}};
@@ -61,7 +64,7 @@ TEST(GridTest, MapCellsAreSquaresFromTheirTopLeftCorner) {
     grid.MapCenter = {-1000, 800};
     EXPECT_EQ(grid.GridPointToWorldPoint({0, 0}, Anchor::Default), Vec3(-1000, 800, 0));
     EXPECT_EQ(grid.GridPointToWorldPoint({0, 0}, Anchor::Center), Vec3(-968, 768, 0));
-    EXPECT_EQ(grid.GridPointToWorldPoint({0, 0}, static_cast<Anchor>(6)), Vec3(-1000, 800, 0));
+    EXPECT_EQ(grid.GridPointToWorldPoint({0, 0}, UnknownAnchor), Vec3(-1000, 800, 0));
     EXPECT_EQ(grid.WorldPointToGridPoint({-937, 737}), (Vector2i{0, 0}));
     EXPECT_EQ(grid.WorldPointToGridPoint({-936, 736}), (Vector2i{1, 1}));
 }

@@ -3,10 +3,6 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
-#include "engine/ui/controls/Control.h"
-#include "engine/ui/graphics/Text.h"
-#include "engine/ui/layout/Box.h"
-#include "engine/ui/lists/Scroller.h"
 #include "tests/land/LandTest.h"
 
 #include <fmt/format.h>
@@ -29,15 +25,7 @@ protected:
             Wait(200ms);
             Object* canvas = World::Current().ActiveScene()->Root().Find("ScreenCanvas");
             ASSERT_TRUE(canvas);
-            canvas->ForEachInChildren<ui::Text>(
-                [](ui::Text& text) { EXPECT_FALSE(text.IsCutShort()) << text.GetText(); });
-            canvas->ForEachInChildren<ui::Control>([&](const ui::Control& control) {
-                const ui::Box& box = control.GetBox();
-                if (!box.IsTapTarget || control.GetObject().GetInParents<ui::Scroller>()) return;
-                const Rect screen = Rect{{0, 0}, size}.Grown(Vec2(0.5f));
-                EXPECT_EQ(box.ScreenRect().Union(screen), screen) << control.GetObject().Path();
-                EXPECT_GE(std::min(box.Size().x, box.Size().y), kit::TouchSize) << control.GetObject().Path();
-            });
+            ExpectFitsScreen(*canvas, kit::TouchSize);
             SavePicture(fmt::format("land-{}-{}", name, size.x));
         }
         Localization::Current().SelectLocale("en");

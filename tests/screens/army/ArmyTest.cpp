@@ -35,6 +35,15 @@ protected:
         Step();
     }
 
+    /// From the army, the screen of the unit whose row names it.
+    void OpenUnitOfArmy(std::string_view name) {
+        OpenArmy();
+        for (const auto* row : FindAll("ScrollView/ArmyUnitItem")) {
+            if (TextOf(*row).find(name) != std::string::npos) Tap(*row);
+        }
+        Step(2);
+    }
+
     std::vector<std::string> RowTitles() const {
         std::vector<std::string> titles;
         for (const auto* title : FindAll("ScrollView/Title")) titles.push_back(TextOf(*title));
@@ -165,11 +174,7 @@ TEST_F(ArmyTest, ARowShowsTheUnitsStatsAndPreviewsTheCellsThatEachSkillHits) {
 TEST_F(ArmyTest, ThePreviewFollowsTheSkillsPatternOnAFullGrid) {
     server.SetUnits("u_fieldgun", {.Level = 1, .AliveCount = 1});
     Start();
-    OpenArmy();
-    for (const auto* row : FindAll("ScrollView/ArmyUnitItem")) {
-        if (TextOf(*row).find("Field Gun") != std::string::npos) Tap(*row);
-    }
-    Step(2);
+    OpenUnitOfArmy("Field Gun");
     ASSERT_EQ(TextOf("UnitInterfacePanel/Title"), "Field Gun");
 
     // A shell on the back row: the cross around it, less the arm that falls off the grid.
@@ -210,11 +215,7 @@ TEST_F(ArmyTest, TheLandCanGoWhileThePreviewIsShownAndTheMapShowsItAgain) {
 TEST_F(ArmyTest, OnlyTheResistancesOtherThanNoneAreShownWithTheirSign) {
     server.SetUnits("u_fieldgun", {.Level = 1, .AliveCount = 1});
     Start();
-    OpenArmy();
-    for (const auto* row : FindAll("ScrollView/ArmyUnitItem")) {
-        if (TextOf(*row).find("Field Gun") != std::string::npos) Tap(*row);
-    }
-    Step(2);
+    OpenUnitOfArmy("Field Gun");
 
     EXPECT_EQ(TextOf("ui.unit.resist.bullet/Value"), "25%");
     EXPECT_EQ(TextOf("ui.unit.resist.crush/Value"), "-25%");
