@@ -104,6 +104,7 @@ private:
     void GameControllerOnEncountersChanged(const ChangeSet<LandEncounterItem>& changes);
     void QuestManagerOnQuestAcquired(const QuestStatus& status);
     void NetworkManagerOnErrorResponse(const ErrorResponse& response);
+    void GoOnToTheMap();
 
     GameController* _gameController = nullptr;
     INetworkManager* _networkManager = nullptr;
@@ -119,6 +120,8 @@ private:
     std::vector<Handle<LandCell>> _collisionCells;
     std::vector<Handle<Construction>> _pendingConstructions;
     Vec2 _lastMousePosition{0};
+    /// This land could not stand, and the player's own has been asked for instead.
+    bool _isAwaitingOwnLand = false;
 };
 
 } // namespace client
