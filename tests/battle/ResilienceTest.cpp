@@ -22,6 +22,18 @@ protected:
         Tap("StartBattleButton");
     }
 
+    /// A battle that is over and that only the client holds: the server can give no outcome of it.
+    void ShowAnEndedBattleThatTheServerDoesNotHold() {
+        auto snapshot = MakeRef<CombatStateSnapshot>();
+        snapshot->PrototypeName = Thieves;
+        snapshot->State = BattleState::Ended;
+        snapshot->SideLost = GridSide::Player;
+        server.Push(
+            EncounterEnterResponse{.EncounterState = MakeRef<EncounterState>({.CombatStateSnapshot = snapshot})});
+        StepUntil([&] { return ActiveScene() == "BattleScene"; });
+        StepUntil([&] { return Level().State() == BattleState::Ended; });
+    }
+
     void FinishByAuto() {
         PlayUntilPlayerTurn();
         Tap("AutoButton");
@@ -85,6 +97,25 @@ TEST_F(ResilienceTest, ABattleThatCannotBeShownLeadsBackToTheLand) {
     StepUntil([&] { return ActiveScene() == "BattleScene"; });
     WaitForScene("LandScene");
     EXPECT_THAT(LogLines, Contains(HasSubstr("The battle could not start")));
+}
+
+TEST_F(ResilienceTest, WhenTheServerRefusesToEndTheBattleThePlayerIsBackOnTheLand) {
+    SignIn();
+    ShowAnEndedBattleThatTheServerDoesNotHold();
+    WaitForScene("LandScene");
+    EXPECT_THAT(server.Received<EncounterLeaveRequest>(), SizeIs(1));
+    EXPECT_THAT(server.Refusals, ElementsAre(HasSubstr("No battle is in progress")));
+}
+
+TEST_F(ResilienceTest, WhenTheOutcomeIsLostWithTheConnectionAndTheServerHoldsNoBattleThePlayerIsBackOnTheLand) {
+    SignIn();
+    server.IsPaused = true;
+    ShowAnEndedBattleThatTheServerDoesNotHold();
+    Step(3);
+    server.Drop();
+    server.IsPaused = false;
+    WaitForScene("LandScene");
+    EXPECT_THAT(server.Refusals, IsEmpty());
 }
 
 TEST_F(ResilienceTest, InTheArenaBothGridsTakeUnitsAndNoneAreLost) {

@@ -59,6 +59,16 @@ void BattleLevelManager::OnCreate() {
     sound.PostEvent(EventBattleEnter);
 
     if (Marker) Listen(Marker->Click, &BattleLevelManager::AttackMarkerOnClick);
+    // Leaving waits for the server's outcome. When it refuses, or a new connection shows that it holds no battle, no
+    // outcome will come, and the player would stay in a battle that is over.
+    Listen(_gameController->EncounterLeave,
+           [this](bool, const RewardData&, const Map<std::string, UnitConfigDelta>&) { _isAwaitingOutcome = false; });
+    Listen(_networkManager->On<ErrorResponse>(), [this](const ErrorResponse&) {
+        if (_isAwaitingOutcome) ReturnWithoutOutcome();
+    });
+    Listen(_networkManager->On<PlayerResponse>(), [this](const PlayerResponse& response) {
+        if (_isAwaitingOutcome && !(response.Player && response.Player->CurrentEncounter)) ReturnWithoutOutcome();
+    });
     _playerInputCommandChannel = std::make_unique<Channel<AbstractCommand>>();
     _battleEventsChannel = std::make_unique<Channel<AbstractBattleEvent>>();
 }

@@ -154,6 +154,7 @@ private:
     Task<> PlayTurnChange(ChangeTurnBattleEvent battleEvent);
     Task<std::optional<AbstractCommand>> ReadPlayerCommand();
     bool IsStillValid(const AbstractCommand& command) const;
+    void ReturnWithoutOutcome();
     ControllerType& ControllerOf(GridSide side) { return side == GridSide::Player ? PlayerType : EnemyType; }
     ControllerType ControllerOf(GridSide side) const { return side == GridSide::Player ? PlayerType : EnemyType; }
 
@@ -179,6 +180,7 @@ private:
     CancellationSource _playerWait;
     std::vector<SignalToken> _simulationWatches;
     bool _hasLeft = false;
+    bool _isAwaitingOutcome = false;
 };
 
 } // namespace client

@@ -204,7 +204,16 @@ void BattleLevelManager::LeaveBattle() {
         _gameController->LoadScene(GameController::SceneLand);
         return;
     }
+    _isAwaitingOutcome = true;
     _networkManager->SendRequest(EncounterLeaveRequest{});
+}
+
+void BattleLevelManager::ReturnWithoutOutcome() {
+    _isAwaitingOutcome = false;
+    // Signing out, or a battle resumed, may have moved the client on already.
+    if (_gameController->CurrentScene() != GameController::SceneBattle) return;
+    log::Info("The battle is over without an outcome from the server");
+    _gameController->LoadEncounterParentScene();
 }
 
 } // namespace client

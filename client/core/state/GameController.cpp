@@ -16,7 +16,11 @@ constexpr int FrameRate = 60;
 
 template <class... Responses>
 void GameController::ListenTo() {
-    (Listen(_networkManager->On<Responses>(), [this](const Responses& response) { Apply(response); }), ...);
+    (Listen(_networkManager->On<Responses>(),
+            [this](const Responses& response) {
+                if (!_isSignedOut) Apply(response);
+            }),
+     ...);
 }
 
 void GameController::Initialize(CatalogConfigProvider& configProvider, INetworkManager& networkManager,

@@ -154,6 +154,8 @@ private:
     TimeSpan _serverTimeOffset{};
     std::string _currentScene;
     std::string _encounterParentScene = SceneLand;
+    /// From a refusal of the credentials to the next connection: what the server still says is not the player's.
+    bool _isSignedOut = false;
 };
 
 } // namespace client

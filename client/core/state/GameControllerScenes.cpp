@@ -36,6 +36,7 @@ Task<> GameController::Connect() {
     }
 
     overlay.LoadConnectingPlaceholder("ui.loading.connecting");
+    _isSignedOut = false;
     _networkManager->Connect(Token()).Forget();
 }
 

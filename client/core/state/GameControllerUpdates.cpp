@@ -125,6 +125,7 @@ void GameController::Apply(const ErrorResponse& response) {
         _player->SessionKey.reset();
         _gameServices->SignOut();
     } else if (response.Exception == NetworkException::InvalidCredentials) {
+        _isSignedOut = true;
         SetToken(std::nullopt);
         _networkManager->Token.reset();
         _networkManager->Disconnect();

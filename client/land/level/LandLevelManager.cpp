@@ -49,6 +49,10 @@ void LandLevelManager::OnCreate() {
            &LandLevelManager::GameControllerOnLandCompositionItemDestroyed);
     Listen(_gameController->EncountersChanged, &LandLevelManager::GameControllerOnEncountersChanged);
     Listen(_networkManager->On<ErrorResponse>(), &LandLevelManager::NetworkManagerOnErrorResponse);
+    // The request for the player's own land may have been lost with the connection.
+    Listen(_networkManager->Connected, [this](INetworkManager&) {
+        if (_isAwaitingOwnLand) GoOnToTheMap();
+    });
     Listen(_networkManager->On<ZoneBlockerRemoveResponse>(), [this](const ZoneBlockerRemoveResponse& response) {
         for (ZoneBlocker* blocker : GetObject().GetAllInChildren<ZoneBlocker>()) {
             if (blocker->Config.Id == response.Id) {
@@ -60,6 +64,7 @@ void LandLevelManager::OnCreate() {
 }
 
 void LandLevelManager::NetworkManagerOnErrorResponse(const ErrorResponse& response) {
+    if (_isAwaitingOwnLand) GoOnToTheMap();
     if (response.Exception != NetworkException::CreateConstructionFail) return;
     // The server refused the oldest creation still waiting; its preview would otherwise stand on as if built.
     const auto refused = std::ranges::find_if(
@@ -84,11 +89,19 @@ Task<> LandLevelManager::Load() {
         operation.Dispose();
         const auto player = _gameController->Player();
         if (player && !_gameController->IsCurrentLandOwner()) {
+            _isAwaitingOwnLand = true;
             _networkManager->SendRequest(LandRequest{.Id = player->Id});
         } else {
             _gameController->LoadScene(GameController::SceneMap);
         }
     }
+}
+
+void LandLevelManager::GoOnToTheMap() {
+    // Should the own land be refused or lost on the way, there is still the world map, from which it can be entered.
+    _isAwaitingOwnLand = false;
+    if (_gameController->CurrentScene() == GameController::SceneLand)
+        _gameController->LoadScene(GameController::SceneMap);
 }
 
 void LandLevelManager::OnDestroy() {

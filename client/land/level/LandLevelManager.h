@@ -95,6 +95,7 @@ private:
     void GameControllerOnEncountersChanged(const ChangeSet<LandEncounterItem>& changes);
     void QuestManagerOnQuestAcquired(const QuestStatus& status);
     void NetworkManagerOnErrorResponse(const ErrorResponse& response);
+    void GoOnToTheMap();
 
     GameController* _gameController = nullptr;
     INetworkManager* _networkManager = nullptr;
@@ -109,6 +110,8 @@ private:
     std::string _mapName;
     std::vector<Handle<LandCell>> _collisionCells;
     std::vector<Handle<Construction>> _pendingConstructions;
+    /// This land could not stand, and the player's own has been asked for instead.
+    bool _isAwaitingOwnLand = false;
 };
 
 } // namespace client

@@ -117,6 +117,20 @@ TEST_F(StartupTest, RefusedCredentialsLeadBackToTheLoginAndOnToTheLandAgain) {
     EXPECT_EQ(Game().Player()->Id, server.Local().Players().at(1));
 }
 
+TEST_F(StartupTest, WhatFollowsTheRefusalOfTheCredentialsInItsMessageLeavesThePlayerAtTheLogin) {
+    SignIn();
+    const auto player = MakeRef<EVCommon::Player>(server.Profile());
+    server.PushTogether({ErrorResponse{NetworkException::InvalidCredentials},
+                         PlayerResponse{.Player = player, .ServerTime = Game().CurrentServerTime()}});
+    WaitForScene("LoadingScene");
+    Wait(5s);
+    EXPECT_EQ(ActiveScene(), "LoadingScene");
+    EXPECT_TRUE(IsShown("RegisterButton"));
+
+    Tap("RegisterButton");
+    WaitForScene("LandScene");
+}
+
 TEST_F(StartupTest, AStoredTokenThatTheServerDoesNotKnowEndsAtTheLogin) {
     StoreToken("from another server");
     Launch();

@@ -20,6 +20,22 @@ protected:
                                                    Guid id = Guid::NewGuid()) {
         return MakeRef<LandCompositionItem>({.id = id, .type = std::move(type), .pos = pos, .level = level});
     }
+
+    bool HasLogged(std::string_view text) const {
+        return std::ranges::any_of(LogLines,
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    /// The client asks for the player's own land instead, and the server leaves that unread.
+    void ShowANeighboursLandThatCannotStandWhileTheServerWaits() {
+        SignIn();
+        auto nowhere = MakeRef<LandPrototype>(*server.Profile().Land);
+        nowhere->name = "m_nowhere";
+        server.IsPaused = true;
+        server.Push(LandResponse{.Id = Guid::NewGuid(), .Land = nowhere, .OwnerName = "Nobody"});
+        StepUntil([&] { return HasLogged("The land could not be shown"); });
+        Step(3);
+    }
 };
 
 TEST_F(BadDataTest, ALandWithStrangeRecordsStandsWithWhatMakesSense) {
@@ -160,6 +176,25 @@ TEST_F(BadDataTest, ALandThatCannotStandGivesWayToOneThatCan) {
     StepUntil([&] { return server.Received<LandRequest>().size() == 1; });
     WaitForScene(GameController::SceneLand);
     EXPECT_TRUE(Game().IsCurrentLandOwner());
+    EXPECT_THAT(TakeProblems(), Each(HasSubstr("Missing asset: m_nowhere")));
+}
+
+TEST_F(BadDataTest, ANeighboursLandThatCannotStandLeadsToTheMapWhenTheWayHomeIsRefused) {
+    ShowANeighboursLandThatCannotStandWhileTheServerWaits();
+    server.Push(ErrorResponse{.Exception = NetworkException::Unknown});
+    server.IsPaused = false;
+    // The answer that the server still gives brings the player home from there.
+    StepUntil([&] { return HasLogged("Loading scene MapScene"); });
+    WaitForScene(GameController::SceneLand);
+    EXPECT_TRUE(Game().IsCurrentLandOwner());
+    EXPECT_THAT(TakeProblems(), Each(HasSubstr("Missing asset: m_nowhere")));
+}
+
+TEST_F(BadDataTest, ANeighboursLandThatCannotStandLeadsToTheMapWhenTheWayHomeIsLostWithTheConnection) {
+    ShowANeighboursLandThatCannotStandWhileTheServerWaits();
+    server.Drop();
+    server.IsPaused = false;
+    WaitForScene(GameController::SceneMap);
     EXPECT_THAT(TakeProblems(), Each(HasSubstr("Missing asset: m_nowhere")));
 }
 
