@@ -57,9 +57,10 @@ void MapUIManager::OnCreate() {
         const auto* found = _levelManager->GlobalProducers.Find(id);
         if (!found || !*found || !resources) return;
         const Bounds bounds = (*found)->GetBounds();
+        const Vec3 position =
+            ConstructionTitle ? ConstructionTitle->RisingPointOver(**found) : Vec3(bounds.Center().x, bounds.Max.y, 1);
         for (const auto& [resource, amount] : *resources) {
-            _floatingTextDirector->ShowFloatingText((*found)->GridPosition(), Vec3(bounds.Center().x, bounds.Max.y, 1),
-                                                    fmt::format("+{}", amount),
+            _floatingTextDirector->ShowFloatingText((*found)->GridPosition(), position, fmt::format("+{}", amount),
                                                     ResourceManager::LoadResourceIcon(resource));
         }
     });

@@ -235,7 +235,8 @@ void UIManager::GameControllerOnLandCompositionItemResourcesCollected(Guid const
     if (!found || !*found) return;
     Construction& construction = **found;
     const Bounds bounds = construction.GetBounds();
-    const Vec3 position(bounds.Center().x, bounds.Max.y, 1);
+    const Vec3 position =
+        ConstructionTitle ? ConstructionTitle->RisingPointOver(construction) : Vec3(bounds.Center().x, bounds.Max.y, 1);
 
     if (resources) {
         for (const auto& [id, amount] : *resources) {
