@@ -38,13 +38,13 @@ void EncounterInterface::OnClickStartBattle() {
 }
 
 void EncounterInterface::LateUpdate() {
-    const float scale = _cameraController->CurrentZoom();
+    const float scale = _cameraController->ScreenScale();
     GetObject().SetLocalScale({scale, scale});
 }
 
 ui::Element EncounterInterfaceTemplate(EncounterInterface& popup) {
     return kit::Note(ui::Column({
-                                    ui::Row({kit::Icon(popup.Icon, kit::LargeIcon),
+                                    ui::Row({kit::Icon(popup.Icon, kit::MediumIcon),
                                              kit::Heading({popup.TitleLocalized, kit::ClientText()}).Flex()})
                                         .Centered()
                                         .Gap(kit::TightGap),

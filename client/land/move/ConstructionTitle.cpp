@@ -39,7 +39,7 @@ Vec3 ConstructionTitle::RisingPointOver(const BaseStatefulConstruction& building
 
 void ConstructionTitle::LateUpdate() {
     if (!_cameraController) return;
-    const float zoom = _cameraController->CurrentZoom();
+    const float zoom = _cameraController->ScreenScale();
     GetObject().SetLocalScale({zoom, zoom});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Box.h"
@@ -38,6 +39,16 @@ protected:
                 EXPECT_EQ(box.ScreenRect().Union(screen), screen) << control.GetObject().Path();
                 EXPECT_GE(std::min(box.Size().x, box.Size().y), kit::TouchSize) << control.GetObject().Path();
             });
+            // What stands over the world is as large to the eye and the finger as what is on the screen.
+            const float touchPixels = kit::TouchSize * ui::ScreenCanvas::Scale() - 0.5f;
+            World::Current()
+                .ActiveScene()
+                ->Root()
+                .Find("WorldCanvas")
+                ->ForEachInChildren<ui::Control>([&](const ui::Control& control) {
+                    const Vec2 pixels = control.GetBox().ScreenRect().Size();
+                    EXPECT_GE(std::min(pixels.x, pixels.y), touchPixels) << control.GetObject().Path();
+                });
             SavePicture(fmt::format("land-{}-{}", name, size.x));
         }
         Localization::Current().SelectLocale("en");
@@ -70,6 +81,14 @@ TEST_F(LookTest, TheLandsScreensFitEveryScreen) {
     Tap(barracks.GetObject());
     Tap("TrainButton");
     Inspect("trainer");
+    PressBack();
+
+    const auto& [id, arena] = *Driver().Encounters.begin();
+    Driver().Camera->MoveTo(arena->GetObject().Position());
+    Step();
+    Tap(arena->GetObject());
+    ASSERT_TRUE(IsShown("StartButton"));
+    Inspect("encounter");
 }
 
 } // namespace
