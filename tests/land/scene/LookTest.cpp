@@ -39,6 +39,16 @@ protected:
                 EXPECT_EQ(box.ScreenRect().Union(screen), screen) << control.GetObject().Path();
                 EXPECT_GE(std::min(box.Size().x, box.Size().y), kit::TouchSize) << control.GetObject().Path();
             });
+            // No button's caption runs into its neighbour's.
+            std::vector<Rect> captions;
+            canvas->ForEachInChildren<ui::Text>([&](const ui::Text& text) {
+                if (text.GetObject().Name != "Caption" || !text.GetObject().IsActiveInHierarchy()) return;
+                const Rect rect = text.GetBox().ScreenRect();
+                for (const Rect& other : captions) {
+                    EXPECT_FALSE(rect.Overlaps(other)) << text.GetText() << " runs into a neighbour";
+                }
+                captions.push_back(rect);
+            });
             // What stands over the world is as large to the eye and the finger as what is on the screen.
             const float touchPixels = kit::TouchSize * ui::ScreenCanvas::Scale() - 0.5f;
             World::Current()
