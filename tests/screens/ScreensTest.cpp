@@ -4,7 +4,11 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/layout/Box.h"
 #include "rules/player/Player.h"
+
+#include <fmt/format.h>
 
 namespace client {
 
@@ -39,6 +43,21 @@ void ScreensTest::StartBattle() {
 void ScreensTest::Answer() {
     Settle();
     Step(2);
+}
+
+void ScreensTest::ExpectNoBareParchment(std::string_view screen, const std::vector<std::string_view>& column) const {
+    // The frame's own rim and padding, or a few gaps, in units of the layout.
+    constexpr float Most = 120;
+
+    const auto rect = [&](std::string_view name) {
+        return Get(fmt::format("{}/{}", screen, name)).Require<ui::Box>().ScreenRect();
+    };
+    float above = 0;
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        if (i > 0) EXPECT_LE(above - rect(column[i]).Max.y, Most * ui::ScreenCanvas::Scale()) << "above " << column[i];
+        above = rect(column[i]).Min.y;
+    }
+    EXPECT_LE(above - rect("Window").Min.y, Most * ui::ScreenCanvas::Scale()) << "below " << column.back();
 }
 
 void ScreensTest::SavePictures(const std::string& name) {

@@ -24,6 +24,10 @@ protected:
 
     /// Pictures in both languages, at 4:3 and at 20:9.
     void SavePictures(const std::string& name);
+
+    /// The objects stand one below another in the screen's window, and the window ends below the last: no bare
+    /// parchment lies between or under them.
+    void ExpectNoBareParchment(std::string_view screen, const std::vector<std::string_view>& column) const;
 };
 
 } // namespace client

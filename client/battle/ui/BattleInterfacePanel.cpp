@@ -143,9 +143,11 @@ ui::Element BattleInterfaceTemplate(BattleInterfacePanel& panel) {
     });
 
     return kit::Hud({
-        ui::Row({kit::Medal(panel.Level).Named("Level"),
-                 kit::HudButton(panel.SurrenderButton, "Sprites/Icon/surrender", "ui.battle.surrender")
-                     .Named("SurrenderButton")})
+        // As on the land: the button in the corner, the player's level beside it.
+        ui::Row({kit::HudButton(panel.SurrenderButton, "Sprites/Icon/surrender", "ui.battle.surrender")
+                     .Named("SurrenderButton"),
+                 kit::Medal(panel.Level).Named("Level")})
+            .Centered()
             .At(ui::TopLeft),
         enemy.At(ui::TopRight),
         kit::Plate(kit::Amount(kit::Icon("Sprites/Icon/wave"), {panel.WaveNumber, "ui.battle.wave"}))

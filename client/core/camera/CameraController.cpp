@@ -3,6 +3,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Graphics.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,11 @@ void CameraController::RecalculateLimits() {
 
 float CameraController::CurrentZoom() const {
     return _camera->OrthographicSize / (DefaultZoom * RefOrthographicSize);
+}
+
+float CameraController::ScreenScale() const {
+    const float pixelsPerWorldUnit = glm::length(_camera->WorldToScreen().X);
+    return pixelsPerWorldUnit > 0 ? ui::ScreenCanvas::Scale() / pixelsPerWorldUnit : 1;
 }
 
 Tween CameraController::FitToBounds(const Bounds& target, float seconds) {

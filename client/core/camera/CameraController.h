@@ -47,6 +47,9 @@ public:
     /// 1 at the default zoom, less when zoomed in.
     float CurrentZoom() const;
 
+    /// The scale at which something on a world canvas stands as large as on the screen's canvas, at any zoom.
+    float ScreenScale() const;
+
     /// Frames the box, with room for the battle's panel below it.
     engine::Tween FitToBounds(const engine::Bounds& target, float seconds);
     /// Ignores the size limits.

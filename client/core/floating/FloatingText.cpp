@@ -40,7 +40,8 @@ ui::Element FloatingTextTemplate(FloatingText& text) {
     text.Offset = {0, 260, 0};
     text.Duration = 1.2f;
     const ui::Element amount = kit::Words(text.Text).In(kit::styles::Outlined(LetterSize));
-    return ui::Row({kit::Icon(text.Icon, kit::LargeIcon), amount}).Gap(kit::TightGap).Free();
+    // It rises from its lower edge, so that it starts clear of what it rises from.
+    return ui::Row({kit::Icon(text.Icon, kit::LargeIcon), amount}).Gap(kit::TightGap).Free(ui::Bottom);
 }
 
 } // namespace client

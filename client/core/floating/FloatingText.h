@@ -45,7 +45,7 @@ private:
     Handle<Pool<FloatingText>> _pool;
 };
 
-/// An icon and an amount, sized for the land and the world map.
+/// An icon and an amount, sized for the land and the world map. Its position is the middle of its lower edge.
 ui::Element FloatingTextTemplate(FloatingText& text);
 
 } // namespace client

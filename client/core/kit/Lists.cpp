@@ -18,7 +18,7 @@ ui::Element Thumb(ui::Scroller& scroller) {
 ui::Element ListLook(ui::RecyclingList& list, const ListOptions& options) {
     list.Direction = options.Direction;
     list.Lanes = options.Lanes;
-    list.Gap = 12;
+    list.Gap = RowGap;
 
     ui::Element look = ui::Stack({Thumb(list)}).Padding(options.IsBare ? TightGap : Gap);
     if (options.WhenEmpty) {

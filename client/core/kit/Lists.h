@@ -23,6 +23,15 @@ struct ListOptions {
     bool IsBare = false;
 };
 
+/// Between the rows of a list.
+inline constexpr float RowGap = 12;
+
+/// The length of a list that shows so many lines of rows this long, whole and without scrolling.
+constexpr float ListLength(int lines, float lineLength, bool isBare = false) {
+    return static_cast<float>(lines) * lineLength + static_cast<float>(lines - 1) * RowGap +
+           2 * (isBare ? TightGap : Gap);
+}
+
 /// The look of a list whose component is on the same object.
 ui::Element ListLook(ui::RecyclingList& list, const ListOptions& options);
 

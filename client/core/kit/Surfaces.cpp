@@ -21,12 +21,16 @@ protected:
 };
 
 ui::Element Sized(const ui::Element& frame, WindowSize size) {
+    constexpr float LargeWidth = 1800;
+    constexpr float LargeHeight = 1120;
+
     switch (size) {
     case WindowSize::Small: return frame.MaxWidth(1000).AlignY(0.5f);
     case WindowSize::Medium: return frame.MaxWidth(1360).AlignY(0.5f);
+    case WindowSize::Wide: return frame.MaxWidth(LargeWidth).MaxHeight(LargeHeight).AlignY(0.5f);
     case WindowSize::Large: break;
     }
-    return frame.MaxWidth(1800).MaxHeight(1120);
+    return frame.MaxWidth(LargeWidth).MaxHeight(LargeHeight);
 }
 
 ui::Element Backdrop() {

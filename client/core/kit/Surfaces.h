@@ -4,8 +4,9 @@
 
 namespace client::kit {
 
-/// Small and medium windows are as high as their content. A large one has a fixed size, for lists to fill.
-enum class WindowSize { Small, Medium, Large };
+/// Small, medium and wide windows are as high as their content, and a list in them as long as its rows, as far as the
+/// screen allows. A large one has a fixed size, for lists to fill; a wide one is as wide.
+enum class WindowSize { Small, Medium, Wide, Large };
 
 /// A whole screen: a framed window in front of a dimmed backdrop that swallows taps. It comes to the front of its
 /// canvas whenever it is shown. Its "CloseButton" closes the top of the modal stack.

@@ -128,7 +128,6 @@ ui::Element ConstructionInterfaceTemplate(ConstructionInterfacePanel& panel) {
                  button(panel.MoveButton, "MoveButton", "move", "ui.construction.move"),
                  button(panel.ChopButton, "ChopButton", "chop", "ui.construction.chop"),
              })
-             .Gap(kit::TightGap)
              .At(ui::Bottom)
              .Margin({0, 0, 0, 200})});
 }

@@ -37,13 +37,13 @@ void EncounterInterface::OnClickStartBattle() {
 }
 
 void EncounterInterface::LateUpdate() {
-    const float scale = _cameraController->CurrentZoom();
+    const float scale = _cameraController->ScreenScale();
     GetObject().SetLocalScale({scale, scale});
 }
 
 ui::Element EncounterInterfaceTemplate(EncounterInterface& popup) {
     return kit::Note(ui::Column({
-                                    ui::Row({kit::CatalogIcon(popup.Icon, kit::LargeIcon),
+                                    ui::Row({kit::CatalogIcon(popup.Icon, kit::MediumIcon),
                                              kit::Heading({popup.TitleLocalized, kit::ClientText()}).Flex()})
                                         .Centered()
                                         .Gap(kit::TightGap),

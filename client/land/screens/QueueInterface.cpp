@@ -37,6 +37,8 @@ namespace {
 
 /// The healer's five slots stand last first; the trainer has one.
 constexpr int HealerSlots = 5;
+
+constexpr float SlotLength = kit::TouchSize + 2 * kit::TightGap;
 /// The healer's list shows at least this many places.
 constexpr int HealerUnitPlaces = 4;
 
@@ -377,30 +379,36 @@ ui::Element SlotRowTemplate(QueueSlotRow& row) {
                          kit::Caption("ui.queue.free").Bind(row.Empty),
                          kit::Caption({row.LevelRequired, "ui.queue.blocked"}).Bind(row.Blocked),
                      }))
-        .Height(kit::TouchSize + 2 * kit::TightGap)
+        .Height(SlotLength)
         .Named("QueueSlotRow");
 }
 
-ui::Element QueueWindow(QueueInterface& screen, const char* title, ui::Element footer) {
+/// Every slot of the queue is in view, so that the running job is never scrolled away.
+ui::Element QueueWindow(QueueInterface& screen, const char* title, int slots, ui::Element footer) {
+    const int lanes = slots > 1 ? 2 : 1;
     return kit::Window(
         {screen.TitleLocalized, title},
-        ui::Column({
-            kit::List(screen.UnitListView, ui::TemplateOf(UnitRowTemplate), {.Direction = ui::Horizontal}).Flex(),
-            kit::List(screen.QueueListView, ui::TemplateOf(SlotRowTemplate)).Height(2 * kit::TouchSize + 40),
-            std::move(footer),
-        }),
+        ui::Column(
+            {
+                kit::List(screen.UnitListView, ui::TemplateOf(UnitRowTemplate), {.Direction = ui::Horizontal}).Flex(),
+                kit::List(screen.QueueListView, ui::TemplateOf(SlotRowTemplate), {.Lanes = lanes})
+                    .Height(kit::ListLength((slots + lanes - 1) / lanes, SlotLength))
+                    .Named("QueueListView"),
+                std::move(footer),
+            })
+            .Gap(kit::Gap),
         kit::WindowSize::Large);
 }
 
 } // namespace
 
 ui::Element TrainerTemplate(TrainerPanel& screen) {
-    return QueueWindow(screen, "ui.queue.trainer", ui::Row({}));
+    return QueueWindow(screen, "ui.queue.trainer", 1, ui::Row({}));
 }
 
 ui::Element HealerTemplate(HealerInterfacePanel& screen) {
     return QueueWindow(
-        screen, "ui.queue.healer",
+        screen, "ui.queue.healer", HealerSlots,
         ui::Row(
             {kit::Caption("ui.queue.total"), kit::SmallNumber(screen.TotalQueueTime),
              kit::Bar(screen.TotalQueueBar).Flex(),

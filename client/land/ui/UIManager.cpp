@@ -235,7 +235,8 @@ void UIManager::GameControllerOnLandCompositionItemResourcesCollected(Guid const
     const auto* found = _landLevelManager->Constructions.Find(constructionId);
     if (!found || !*found) return;
     Construction& construction = **found;
-    const Vec3 position = BoundsExtensions::GetTopCenterPoint(construction.GetBounds());
+    const Vec3 position = ConstructionTitle ? ConstructionTitle->RisingPointOver(construction)
+                                            : BoundsExtensions::GetTopCenterPoint(construction.GetBounds());
 
     if (resources) {
         for (const auto& [id, amount] : *resources) {

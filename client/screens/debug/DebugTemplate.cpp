@@ -8,21 +8,22 @@
 
 namespace client {
 
+// On the right edge, half-way up, where no scene has buttons and no pop-up of the world stands for long.
 ui::Element DebugTemplate(DebugInterface&) {
     return kit::Hud({
-        ui::Row({
-                    kit::SmallNumber(kit::Words::Plain("")).Add<LatencyCounter>().Named("LatencyCounter"),
-                    ui::Embed<VersionOverlay>(
-                        {},
-                        [](VersionOverlay& made) {
-                            return kit::SmallNumber(made.Text).BlockTaps().Add<CheatsInterfaceInvoker>().Named(
-                                "VersionOverlay");
-                        }),
-                    ui::Embed<FPSCounter>(
-                        {}, [](FPSCounter& made) { return kit::SmallNumber(made.Text).Named("FPSCounter"); }),
-                })
-            .Gap(kit::WideGap)
-            .At(ui::Bottom),
+        ui::Column({
+                       kit::SmallNumber(kit::Words::Plain("")).Add<LatencyCounter>().Named("LatencyCounter"),
+                       ui::Embed<VersionOverlay>(
+                           {},
+                           [](VersionOverlay& made) {
+                               return kit::SmallNumber(made.Text).BlockTaps().Add<CheatsInterfaceInvoker>().Named(
+                                   "VersionOverlay");
+                           }),
+                       ui::Embed<FPSCounter>(
+                           {}, [](FPSCounter& made) { return kit::SmallNumber(made.Text).Named("FPSCounter"); }),
+                   })
+            .Gap(kit::TightGap)
+            .At(ui::Right),
     });
 }
 

@@ -41,12 +41,13 @@ ui::Element GuildRowTemplate() {
 } // namespace
 
 ui::Element GuildInfoTemplate(GuildInfoInterface& screen) {
-    const ui::Element info = ui::Column({
-                                            kit::Message("ui.guild.no_guild").Bind(screen.NoGuildString),
-                                            kit::Body(screen.GuildDesc).MaxLines(DescriptionLines).Named("GuildDesc"),
-                                            kit::Stat("ui.guild.leader", screen.GuildLeader).Named("GuildLeader"),
-                                        })
-                                 .Gap(kit::Gap);
+    const ui::Element info =
+        ui::Column({
+                       kit::Message("ui.guild.no_guild").Bind(screen.NoGuildString).Named("NoGuildString"),
+                       kit::Body(screen.GuildDesc).MaxLines(DescriptionLines).Named("GuildDesc"),
+                       kit::Stat("ui.guild.leader", screen.GuildLeader).Named("GuildLeader"),
+                   })
+            .Gap(kit::Gap);
     const ui::Element members = kit::List(screen.GuildMembersListAdapter, ui::TemplateOf(MemberRowTemplate()))
                                     .Flex()
                                     .Named("GuildMembersListAdapter");
@@ -74,7 +75,7 @@ ui::Element GuildInfoTemplate(GuildInfoInterface& screen) {
                        }),
                    })
             .Gap(kit::Gap),
-        kit::WindowSize::Large);
+        kit::WindowSize::Wide);
 }
 
 ui::Element GuildCreateTemplate(GuildCreateInterface& screen) {

@@ -10,7 +10,7 @@ ui::Element QuestsTemplate(QuestsInterface& screen) {
         kit::List(screen.QuestsView, ui::TemplateOf(QuestListItemTemplate), {.WhenEmpty = "ui.quests.empty"})
             .Flex()
             .Named("QuestsView"),
-        kit::WindowSize::Large);
+        kit::WindowSize::Wide);
 }
 
 ui::Element QuestListItemTemplate(QuestListItem& row) {

@@ -73,7 +73,7 @@ ui::Element UnitInterfaceTemplate(UnitInterfacePanel& screen) {
                 ui::Column({skills, ui::Spacer(), ui::Embed(screen.Upgrade, UnitUpgradeTemplate)}).Gap(kit::Gap).Flex(),
             })
             .Gap(kit::WideGap),
-        kit::WindowSize::Large);
+        kit::WindowSize::Wide);
 }
 
 } // namespace client

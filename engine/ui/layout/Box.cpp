@@ -62,6 +62,12 @@ Affine Box::ToScreen() const {
     return (canvas ? canvas->ToScreen() : Affine()) * GetObject().LocalToWorld();
 }
 
+void Box::SetContentMeasure(const IContentMeasure* measure) {
+    if (measure == _contentMeasure) return;
+    _contentMeasure = measure;
+    Invalidate();
+}
+
 void Box::Invalidate() {
     if (!_isDirty) InvalidateUpward();
 }
@@ -122,6 +128,7 @@ void Box::Measure(Axis axis) {
 
     Extent content = MeasureChildren(axis);
     if (_graphic) content = Larger(content, _graphic->Measure(axis));
+    if (_contentMeasure) content = Larger(content, _contentMeasure->MeasureContent(axis));
     if (_arrangement.Overflow == axis) content.Min = 0;
     content = content + _arrangement.Padding.Sum(axis);
 

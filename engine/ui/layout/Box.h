@@ -10,6 +10,16 @@ namespace engine::ui {
 
 class Graphic;
 
+/// What a component on a box needs along an axis beyond the box's children, as a list needs room for its rows. The box
+/// asks it while it measures; it calls `Invalidate` when that changes.
+class IContentMeasure {
+public:
+    virtual Extent MeasureContent(Axis axis) const = 0;
+
+protected:
+    ~IContentMeasure() = default;
+};
+
 /// The rectangle of an object on a canvas. It lays out the boxes of its child objects.
 ///
 /// Widths are settled before heights, so a wrapped text can ask for the height it needs. Where room is short, all that
@@ -52,6 +62,12 @@ public:
     /// The object's graphic, while that is enabled.
     Graphic* GetGraphic() const { return _graphic; }
 
+    /// Null, or what measures content of the box's own beside its graphic. It must outlive the box, or be cleared.
+    void SetContentMeasure(const IContentMeasure* measure);
+
+    /// What it asked for, margins included, as of the last measure.
+    Extent MeasuredExtent(Axis axis) const { return OuterExtent(axis); }
+
     /// Asks for a layout.
     void Invalidate();
 
@@ -87,6 +103,7 @@ private:
     Placement _placement;
     Arrangement _arrangement;
     Graphic* _graphic = nullptr;
+    const IContentMeasure* _contentMeasure = nullptr;
 
     /// The shown children, as of the last layout.
     std::vector<Box*> _inFlow;

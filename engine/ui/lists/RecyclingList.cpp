@@ -74,7 +74,21 @@ void RecyclingList::OnEnable() {
         _content->SetSiblingIndex(0);
     }
     ListenWhileEnabled(GetBox().Resized, &RecyclingList::Rebuild);
+    GetBox().SetContentMeasure(this);
     _isStale = true;
+}
+
+void RecyclingList::OnDisable() {
+    GetBox().SetContentMeasure(nullptr);
+    Scroller::OnDisable();
+}
+
+Extent RecyclingList::MeasureContent(Axis axis) const {
+    if (axis != Direction) return {};
+    if (_count == 0 && EmptyLook && EmptyLook->IsActiveSelf()) {
+        if (const Box* look = EmptyLook->Get<Box>()) return {0, look->MeasuredExtent(axis).Preferred};
+    }
+    return {0, ContentLength()};
 }
 
 void RecyclingList::Rebuild() {
@@ -92,6 +106,9 @@ void RecyclingList::Rebuild() {
     _isStale =
         !isSettled || std::ranges::any_of(_rows, [](const Row& row) { return row.Index != Spare && !row.IsFilled; });
     ShowThumb();
+
+    const float wanted = MeasureContent(Direction).Preferred;
+    if (wanted != std::exchange(_wantedLength, wanted)) GetBox().Invalidate();
 }
 
 bool RecyclingList::PlaceRows() {

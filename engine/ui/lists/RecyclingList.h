@@ -9,9 +9,10 @@
 namespace engine::ui {
 
 /// Scrolls any number of items with only as many rows as are in view. A row is as long as it prefers to be, and is
-/// given the list's breadth. Rows are made and filled late in the frame, while the list is shown; the list asks for
-/// no room of its own.
-class RecyclingList : public Scroller {
+/// given the list's breadth. Rows are made and filled late in the frame, while the list is shown. Along its direction
+/// the list would like the length of all its rows, or of its empty look, and makes do with none; across it, it asks
+/// for no room.
+class RecyclingList : public Scroller, private IContentMeasure {
 public:
     /// Makes one row under the parent.
     std::function<Component&(Object& parent)> RowTemplate;
@@ -46,6 +47,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     float ContentLength() const override { return LineStart(LineCount()) - (_count > 0 ? Gap : 0); }
     void OnScrolled() override { _isStale = true; }
 
@@ -65,6 +67,7 @@ private:
     };
 
     void Rebuild();
+    Extent MeasureContent(Axis axis) const override;
 
     /// False when a line turned out longer or shorter than assumed, which moves all after it.
     bool PlaceRows();
@@ -89,6 +92,8 @@ private:
     std::vector<double> _measuredSums;
     std::vector<int> _measuredCounts;
     float _assumedLength = 0;
+    /// The length that the box was last told of.
+    float _wantedLength = 0;
 
     int _count = 0;
     std::optional<int> _jumpTarget;

@@ -130,5 +130,29 @@ TEST_F(ListsTest, RowsOfAnyHeightFollowEachOtherDownToTheLast) {
     }
 }
 
+TEST_F(ListsTest, AListAsksForTheLengthOfItsRowsOrOfItsEmptyLookAndScrollsBeyondTheRoom) {
+    // A column as high as its content, up to 600: a heading of 50 and the list, which has 10 of padding on each end.
+    const Element column = Column({Element().Height(50), Element().Padding(10).Add<ScrollList>().Flex().Named("List")})
+                               .Gap(0)
+                               .Width(300)
+                               .MaxHeight(600)
+                               .At(TopLeft)
+                               .Named("Column");
+    auto& list = Show(column).Find("List")->Require<ScrollList>();
+    list.RowTemplate = TemplateOf(Element().Height(100));
+    list.Gap = 10;
+    Object& empty = Element().Height(80).Anchors().Build(list.GetObject());
+    list.EmptyLook = empty;
+
+    for (const auto& [count, height] : {std::pair{0, 150}, {1, 170}, {3, 390}, {40, 600}}) {
+        list.Refill(std::make_shared<Numbers>(), count);
+        Step(3);
+        EXPECT_EQ(PlaceOf("Column")[3], height) << count;
+    }
+    list.ScrollTo(39);
+    Step();
+    EXPECT_EQ(PlaceOf("Item39")[1] + PlaceOf("Item39")[3], 590);
+}
+
 } // namespace
 } // namespace engine::ui

@@ -2,6 +2,7 @@
 #include "client/land/aspects/Producer.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
 #include "engine/drawing/Camera.h"
+#include "engine/ui/layout/Box.h"
 #include "rules/economy/GameLogic.h"
 #include "tests/land/LandTest.h"
 
@@ -67,6 +68,30 @@ TEST_F(ProduceTest, AProducerOffersItsGoodsOnTheHourAndTheyFloatUpWhenCollected)
     EXPECT_FALSE(director.ViewOf(cottage.FloatingBubbleProvider()));
     EXPECT_THAT(ShownTexts(), Contains(StartsWith("+")));
     SavePicture("collected");
+}
+
+TEST_F(ProduceTest, GoodsCollectedFromTheSelectedBuildingRiseClearOfItsNamePlate) {
+    RestartProduction();
+    SignIn();
+    Tap(Building("b_cottage").GetObject());
+    ASSERT_TRUE(IsShown("ConstructionTitle"));
+    Skip(1h);
+    Step();
+    Tap("CollectButton");
+    Settle();
+
+    const Rect plate = Get("ConstructionTitle").Require<ui::Box>().ScreenRect();
+    int rising = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        for (const Object* text : Get("FloatingTexts").Children()) {
+            if (!text->IsActiveInHierarchy()) continue;
+            ++rising;
+            EXPECT_FALSE(text->Require<ui::Box>().ScreenRect().Overlaps(plate)) << "frame " << frame;
+        }
+        if (frame == 10) SavePicture("collected_selected");
+    }
+    EXPECT_GT(rising, 0);
 }
 
 TEST_F(ProduceTest, ABubbleOffScreenStandsStillUntilItComesBackIntoView) {

@@ -78,6 +78,14 @@ TEST_F(QueueTest, AnInfirmaryHealsTheDeadAndTheBackKeyClosesItsScreen) {
     Tap("HealButton");
     ASSERT_TRUE(IsShown("HealerInterfacePanel"));
     SavePicture("healer");
+    // All five places are in view, the running job's among them, without a scroll.
+    const Rect list = Get("HealerInterfacePanel/QueueListView").Require<ui::Box>().ScreenRect();
+    const auto places = FindAll("HealerInterfacePanel/QueueSlotRow");
+    EXPECT_EQ(places.size(), 5u);
+    for (const Object* place : places) {
+        const Rect rect = place->Require<ui::Box>().ScreenRect();
+        EXPECT_TRUE(list.Contains(rect.Min) && list.Contains(rect.Max));
+    }
 
     Tap("QueueUnitRow");
     Settle();

@@ -3,6 +3,9 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/land/LandTest.h"
 
 #include <fmt/format.h>
@@ -26,6 +29,26 @@ protected:
             Object* canvas = World::Current().ActiveScene()->Root().Find("ScreenCanvas");
             ASSERT_TRUE(canvas);
             ExpectFitsScreen(*canvas, kit::TouchSize);
+            // No button's caption runs into its neighbour's.
+            std::vector<Rect> captions;
+            canvas->ForEachInChildren<ui::Text>([&](const ui::Text& text) {
+                if (text.GetObject().Name != "Caption" || !text.GetObject().IsActiveInHierarchy()) return;
+                const Rect rect = text.GetBox().ScreenRect();
+                for (const Rect& other : captions) {
+                    EXPECT_FALSE(rect.Overlaps(other)) << text.GetText() << " runs into a neighbour";
+                }
+                captions.push_back(rect);
+            });
+            // What stands over the world is as large to the eye and the finger as what is on the screen.
+            const float touchPixels = kit::TouchSize * ui::ScreenCanvas::Scale() - 0.5f;
+            World::Current()
+                .ActiveScene()
+                ->Root()
+                .Find("WorldCanvas")
+                ->ForEachInChildren<ui::Control>([&](const ui::Control& control) {
+                    const Vec2 pixels = control.GetBox().ScreenRect().Size();
+                    EXPECT_GE(std::min(pixels.x, pixels.y), touchPixels) << control.GetObject().Path();
+                });
             SavePicture(fmt::format("land-{}-{}", name, size.x));
         }
         Localization::Current().SelectLocale("en");
@@ -58,6 +81,14 @@ TEST_F(LookTest, TheLandsScreensFitEveryScreen) {
     Tap(barracks.GetObject());
     Tap("TrainButton");
     Inspect("trainer");
+    PressBack();
+
+    const auto& [id, arena] = *Driver().Encounters.begin();
+    Driver().Camera->MoveTo(arena->GetObject().Position());
+    Step();
+    Tap(arena->GetObject());
+    ASSERT_TRUE(IsShown("StartButton"));
+    Inspect("encounter");
 }
 
 } // namespace

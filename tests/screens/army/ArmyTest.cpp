@@ -144,6 +144,7 @@ TEST_F(ArmyTest, ARowShowsTheUnitsStatsAndPreviewsTheCellsThatEachSkillHits) {
     EXPECT_EQ(TextOf("SkillPreviewDamage/Value"), "16-22");
     const auto& colors = BattleCellConfig::Default();
     EXPECT_THAT(PreviewedCells(), ElementsAre(PreviewCell{{0, 3}, colors.TargetColor}));
+    ExpectNoBareParchment("UnitInterfacePanel", {"SkillsInformationPanel", "ExpBar"});
     SavePictures("unit");
 
     const auto skills = FindAll("SkillsScrollRect/UnitSkillToggle");

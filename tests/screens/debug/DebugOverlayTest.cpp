@@ -1,6 +1,12 @@
 #include "client/core/network/INetworkManager.h"
 #include "client/core/state/GameController.h"
+#include "client/land/constructions/Construction.h"
+#include "client/land/encounters/Encounter.h"
+#include "client/land/level/LandLevelManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/Box.h"
 #include "tests/screens/ScreensTest.h"
 
 #include <fmt/core.h>
@@ -14,6 +20,12 @@ using namespace testing;
 class DebugOverlayTest : public ScreensTest {
 protected:
     Color ColorOf(std::string_view path) const { return Get(path).Require<ui::Text>().GetColor(); }
+
+    void ExpectNoLabelOver(const Rect& rect, const std::string& what) const {
+        for (const char* label : {"LatencyCounter", "VersionOverlay", "FPSCounter"}) {
+            EXPECT_FALSE(Get(label).Require<ui::Box>().ScreenRect().Overlaps(rect)) << label << " over " << what;
+        }
+    }
 };
 
 TEST_F(DebugOverlayTest, WithoutTheCheatsNothingOfItIsShown) {
@@ -34,6 +46,31 @@ TEST_F(DebugOverlayTest, ItShowsThePingTheVersionAndTheFrameRate) {
     EXPECT_EQ(TextOf("FPSCounter"), "fps: 50");
     EXPECT_EQ(ColorOf("FPSCounter"), (Color{1, 235.f / 255, 4.f / 255, 1}));
     SavePictures("debug-overlay");
+
+    // The labels lie over nothing that the player taps or reads, on a narrow screen and a wide one: not even over the
+    // buttons of a selected building.
+    for (const auto& [id, building] : Resolve<LandLevelManager>().Constructions) {
+        if (building->Type == "b_hq") Tap(building->GetObject());
+    }
+    ASSERT_TRUE(IsShown("UpgradeButton"));
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(2400, 1080)}) {
+        SetScreenSize(size);
+        Step();
+        const Object& overlay = Get("DebugInterface");
+        const Rect screen{{0, 0}, size};
+        World::Current().ActiveScene()->Root().ForEachInChildren<ui::Box>([&](ui::Box& box) {
+            const Object& object = box.GetObject();
+            if (!box.IsTapTarget || !object.IsActiveInHierarchy() || object.IsWithin(overlay)) return;
+            if (box.ScreenRect().Union(screen) == box.ScreenRect()) return;
+            ExpectNoLabelOver(box.ScreenRect(), object.Path());
+        });
+        for (const auto& [id, encounter] : Resolve<LandLevelManager>().Encounters) {
+            const Bounds bounds = encounter->GetBounds();
+            ExpectNoLabelOver({ScreenPointOf(bounds.Min), ScreenPointOf(bounds.Max)}, encounter->GetObject().Path());
+        }
+    }
+    SetScreenSize({1920, 1080});
+    Step();
 
     const std::string ping = TextOf("LatencyCounter");
     server.Drop();

@@ -44,6 +44,7 @@ TEST_F(GuildsTest, APlayerFoundsAGuildAndAnotherAppliesIsAcceptedChatsAndIsExpel
     EXPECT_FALSE(IsShown("GuildDisbandButton"));
     EXPECT_FALSE(IsShown("MembersTab"));
     EXPECT_FALSE(IsShown("GuildName"));
+    ExpectNoBareParchment("GuildInfoInterface", {"NoGuildString", "GuildCreateButton"});
     SavePictures("guild-none");
 
     Tap("GuildCreateButton");

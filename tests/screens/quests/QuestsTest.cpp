@@ -53,6 +53,7 @@ TEST_F(QuestsTest, AQuestsDialogueIsPlayedLineByLineAndCanBeHeardAgain) {
     Tap("QuestButton");
     Step(2);
     EXPECT_THAT(TextOf("QuestsView"), HasSubstr("0 / 1"));
+    ExpectNoBareParchment("QuestsInterface", {"GoToButton"});
     SavePictures("quests");
     Tap("ReplayQuestButton");
     Step();
