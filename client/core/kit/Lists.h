@@ -35,7 +35,7 @@ constexpr float ListLength(int lines, float lineLength, bool isBare = false) {
 /// The look of a list whose component is on the same object.
 ui::Element ListLook(ui::RecyclingList& list, const ListOptions& options);
 
-/// A `ui::ScrollList` or an adapter on a panel. It asks for no room: give it `Flex()` or a `Height`.
+/// A `ui::ScrollList` or an adapter on a panel. It makes do with no room: give it `Flex()` or a `Height`.
 ///
 ///     kit::List(screen.ScrollView, ui::TemplateOf(ArmyUnitTemplate), {.Lanes = 2}).Flex()
 template <class ListType, class Row>

@@ -39,6 +39,8 @@ namespace {
 constexpr int HealerSlots = 5;
 
 constexpr float SlotLength = kit::TouchSize + 2 * kit::TightGap;
+/// A unit's card: its portrait and name, its price below, and a line on what it lacks.
+constexpr float UnitCardLength = kit::LargeIcon + kit::TouchSize + 2 * kit::WideGap;
 /// The healer's list shows at least this many places.
 constexpr int HealerUnitPlaces = 4;
 
@@ -383,21 +385,21 @@ ui::Element SlotRowTemplate(QueueSlotRow& row) {
         .Named("QueueSlotRow");
 }
 
-/// Every slot of the queue is in view, so that the running job is never scrolled away.
+/// Every slot of the queue is in view, so that the running job is never scrolled away, and the window is no higher.
 ui::Element QueueWindow(QueueInterface& screen, const char* title, int slots, ui::Element footer) {
     const int lanes = slots > 1 ? 2 : 1;
     return kit::Window(
         {screen.TitleLocalized, title},
-        ui::Column(
-            {
-                kit::List(screen.UnitListView, ui::TemplateOf(UnitRowTemplate), {.Direction = ui::Horizontal}).Flex(),
-                kit::List(screen.QueueListView, ui::TemplateOf(SlotRowTemplate), {.Lanes = lanes})
-                    .Height(kit::ListLength((slots + lanes - 1) / lanes, SlotLength))
-                    .Named("QueueListView"),
-                std::move(footer),
-            })
+        ui::Column({
+                       kit::List(screen.UnitListView, ui::TemplateOf(UnitRowTemplate), {.Direction = ui::Horizontal})
+                           .Height(kit::ListLength(1, UnitCardLength)),
+                       kit::List(screen.QueueListView, ui::TemplateOf(SlotRowTemplate), {.Lanes = lanes})
+                           .Height(kit::ListLength((slots + lanes - 1) / lanes, SlotLength))
+                           .Named("QueueListView"),
+                       std::move(footer),
+                   })
             .Gap(kit::Gap),
-        kit::WindowSize::Large);
+        kit::WindowSize::Wide);
 }
 
 } // namespace
