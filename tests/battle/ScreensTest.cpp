@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "rules/player/Player.h"
 #include "tests/battle/BattleTest.h"
 
@@ -167,6 +168,31 @@ TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
     EXPECT_TRUE(IsShown("UnitExpScrollView"));
     Tap("RewardTab");
     EXPECT_TRUE(IsShown("UnitsLostParent"));
+}
+
+TEST_F(ScreensTest, ManySpoilsAndLossesKeepTheirAmountsAtTheKitsSizeAndScrollInstead) {
+    EnterAndStart(Thieves);
+    RewardData reward{.XP = 30};
+    for (const char* resource : {"gold", "wood", "iron", "special"}) reward.Resources.OrCreate()[resource] = {1, 120};
+    Map<std::string, UnitConfigDelta> changes;
+    changes.OrCreate()["u_ranger"] = {.DeadCount = 2, .Exp = 10};
+    changes.OrCreate()["u_thief"] = {.DeadCount = 1, .Exp = 10};
+    server.Push(EncounterLeaveResponse{.IsVictory = true, .Reward = reward, .UnitChanges = changes});
+    Step(2);
+    SavePicture("battle-victory-many-spoils");
+
+    const auto amounts = FindAll("ResourcesParent/Count");
+    ASSERT_THAT(amounts, SizeIs(5));
+    const auto losses = FindAll("UnitsLostParent/Count");
+    ASSERT_THAT(losses, SizeIs(2));
+    for (const auto& counts : {amounts, losses}) {
+        for (Object* count : counts) {
+            auto& text = count->Require<ui::Text>();
+            EXPECT_FLOAT_EQ(text.FittedSize(), text.Style().Size) << text.GetText();
+        }
+    }
+    // What does not fit is scrolled to, not squeezed: the leave button stays within reach.
+    Tap("LeaveButton");
 }
 
 TEST_F(ScreensTest, AWinWithoutSpoilsOrLossesSaysSoInsteadOfABlankPage) {

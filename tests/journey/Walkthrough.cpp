@@ -372,7 +372,7 @@ void Walkthrough::HealArmy() {
         // Every kind that has fallen, as many as the places take.
         for (int unit = 0; unit < 8; ++unit) {
             for (Object* row : FindAll("HealerInterfacePanel/QueueUnitRow")) {
-                if (TextOf(*row).find("Nobody here needs it") == std::string::npos && FindPointOn(*row)) Tap(*row);
+                if (TextOf(*row).find("An empty bed") == std::string::npos && FindPointOn(*row)) Tap(*row);
             }
             Settle();
             Step(2);

@@ -143,12 +143,13 @@ void BattleWinInterfacePanel::Load(const RewardData& reward, const Map<std::stri
 }
 
 ui::Element BattleWinInterfaceTemplate(BattleWinInterfacePanel& panel) {
-    const ui::Element rewards = ui::Column({
+    // Spoils and losses beyond the window's room scroll: their amounts keep the kit's size.
+    const ui::Element rewards = kit::Scrolling(ui::Column({
         Section("ui.battle.win.reward", kit::Shelf().Bind(panel.ResourcesParent).Named("ResourcesParent")),
         Section("ui.battle.win.units_got", kit::Shelf().Bind(panel.UnitsGotParent).Named("UnitsGotParent")),
         Section("ui.battle.units_lost", kit::Shelf().Bind(panel.UnitsLostParent).Named("UnitsLostParent")),
         kit::Message("ui.battle.win.no_spoils").Bind(panel.NoSpoilsMessage).Named("NoSpoilsMessage"),
-    });
+    }));
     const ui::Element experience = kit::List(panel.UnitExpScrollView, ui::TemplateOf(ExpGainTemplate()),
                                              {.WhenEmpty = "ui.battle.win.no_experience"})
                                        .Height(3 * kit::LargeIcon)

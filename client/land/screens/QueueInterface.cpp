@@ -352,7 +352,12 @@ ui::Element UnitRowTemplate(QueueUnitRow& row) {
                        kit::Caption({row.LockedTextLocalized, ""}),
                    })
             .Bind(row.UnitBlock);
-    const ui::Element empty = kit::Caption("ui.queue.no_units").Bind(row.EmptyBlock);
+    // A place that no wounded unit takes reads as an empty bed, drawn where a unit's portrait and name would stand.
+    const ui::Element empty =
+        ui::Column({ui::Row({kit::Socket(ui::Element().Size(kit::LargeIcon - 2 * kit::TightGap)).Named("EmptyPortrait"),
+                             kit::Heading("ui.queue.empty_bed").Flex()})
+                        .Gap(kit::TightGap)})
+            .Bind(row.EmptyBlock);
     return kit::Tappable<ui::Button>(row.Button, kit::Card(ui::Stack({unit, empty})))
         .Width(kit::WideCard)
         .Named("QueueUnitRow");

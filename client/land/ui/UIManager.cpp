@@ -205,11 +205,31 @@ Task<> UIManager::KeepClearOfContextPanel(Handle<Construction> construction) {
     });
     if (!panelTop) co_return;
 
+    // How far the building must rise on screen to stand clear of its panel, and how far it may rise before its
+    // plate runs under the HUD's top row. Where both cannot hold, the plate stays readable.
     const float bottom = _camera->WorldToScreenPoint(Vec2(construction->GetBounds().Min)).y;
-    const float shortfall = *panelTop + ContextPanelClearance - bottom;
-    if (shortfall <= 0) co_return;
-    const Vec2 shift = _camera->ScreenToWorldPoint({0, shortfall}) - _camera->ScreenToWorldPoint({0, 0});
+    float rise = std::max(0.f, *panelTop + ContextPanelClearance - bottom);
+    const std::optional<float> hudBottom = HudTopRowBottom();
+    if (hudBottom && ConstructionTitle && ConstructionTitle->IsActiveAndEnabled()) {
+        const float plateTop = ConstructionTitle->GetObject().Require<ui::Box>().ScreenRect().Max.y;
+        rise = std::min(rise, *hudBottom - ContextPanelClearance - plateTop);
+    }
+    if (rise == 0) co_return;
+    const Vec2 shift = _camera->ScreenToWorldPoint({0, rise}) - _camera->ScreenToWorldPoint({0, 0});
     _cameraController->MoveTo(Vec2(_camera->GetObject().Position()) - shift);
+}
+
+std::optional<float> UIManager::HudTopRowBottom() const {
+    if (!LandInterface || !LandInterface->IsActiveAndEnabled()) return std::nullopt;
+    std::optional<float> bottom;
+    const auto lower = [&bottom](const ui::Box& box) {
+        if (!box.IsActiveAndEnabled()) return;
+        const float edge = box.ScreenRect().Min.y;
+        bottom = bottom ? std::min(*bottom, edge) : edge;
+    };
+    if (LandInterface->Resources) lower(LandInterface->Resources->Require<ui::Box>());
+    if (LandInterface->PreferencesButton) lower(LandInterface->PreferencesButton->GetBox());
+    return bottom;
 }
 
 bool UIManager::IsInMoveMode() const {

@@ -8,6 +8,7 @@
 #include "rules/base/Guid.h"
 #include "rules/grid/Vector2i.h"
 
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -38,7 +39,8 @@ class SelectionTracker;
 /// the back key.
 class UIManager final : public UIManagerBase, public ICancelHandler {
 public:
-    /// Screen pixels kept free between a selected building and its context panel.
+    /// Screen pixels kept free between a selected building and its context panel, and between its name plate and
+    /// the HUD's top row.
     static constexpr float ContextPanelClearance = 16;
 
     void Initialize(GameController& gameController, engine::Camera& camera, CameraController& cameraController,
@@ -82,8 +84,11 @@ private:
     void LandSelectionChanged(ISelectable* current, ISelectable* old);
     void OnMoveModeChanged(bool isMoveModeActive);
     void OnConstructionSelected(Construction* construction);
-    /// Pans the land up, once the context panel stands, where the panel would cover its building.
+    /// Pans the land, once the context panel and the name plate stand, where the panel would cover the building or
+    /// the HUD's top row its plate.
     Task<> KeepClearOfContextPanel(Handle<Construction> construction);
+    /// The lowest edge of the HUD's top row on screen, when the HUD is shown.
+    std::optional<float> HudTopRowBottom() const;
     void OnConstructionAdded(Construction& construction);
     void OnConstructionRemoved(Construction& construction);
     void OnUpgradeConfigChanged(Construction& construction);

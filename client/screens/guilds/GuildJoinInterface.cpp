@@ -1,11 +1,14 @@
 #include "client/screens/guilds/GuildJoinInterface.h"
 
+#include "client/core/modal/UIManagerBase.h"
 #include "client/core/state/GameController.h"
 
 namespace client {
 
-void GuildJoinInterface::Initialize(GameController& gameController, INetworkManager& networkManager) {
+void GuildJoinInterface::Initialize(GameController& gameController, UIManagerBase& uiManager,
+                                    INetworkManager& networkManager) {
     _gameController = &gameController;
+    _uiManager = uiManager;
     _networkManager = &networkManager;
 }
 
@@ -31,6 +34,7 @@ void GuildJoinInterface::OnCreate() {
 void GuildJoinInterface::OnEnable() {
     ListenWhileEnabled(_networkManager->On<GuildSearchResponse>(), &GuildJoinInterface::OnSearchResponse);
     ListenWhileEnabled(_networkManager->On<GuildInviteResponse>(), &GuildJoinInterface::OnInviteResponse);
+    ListenWhileEnabled(_gameController->GuildInfoChanged, &GuildJoinInterface::OnGuildInfoChanged);
 }
 
 void GuildJoinInterface::Load() {
@@ -88,6 +92,11 @@ void GuildJoinInterface::OnInviteResponse(const GuildInviteResponse& response) {
         if (guild->Id == response.GuildId) guild->PendingInvites.OrCreate().push_back(player->Id);
     }
     GuildListAdapter->RefreshRows();
+}
+
+void GuildJoinInterface::OnGuildInfoChanged(const Ref<GuildInfo>& guild) {
+    // An application that was accepted at once leaves nothing to wait for here.
+    if (guild && _uiManager) _uiManager->CloseModal(GetObject());
 }
 
 } // namespace client

@@ -7,8 +7,10 @@
 namespace client {
 
 class GameController;
+class UIManagerBase;
 
-/// Pages through the server's guilds, and asks to join one.
+/// Pages through the server's guilds, and asks to join one. It closes once the player belongs to a guild, which the
+/// guild screen beneath then shows.
 class GuildJoinInterface final : public Component {
 public:
     static constexpr int PageSize = 10;
@@ -22,7 +24,7 @@ public:
 
     int CurrentPage = 1;
 
-    void Initialize(GameController& gameController, INetworkManager& networkManager);
+    void Initialize(GameController& gameController, UIManagerBase& uiManager, INetworkManager& networkManager);
 
     void Load();
     void DoSearch();
@@ -38,9 +40,11 @@ protected:
 private:
     void OnSearchResponse(const GuildSearchResponse& response);
     void OnInviteResponse(const GuildInviteResponse& response);
+    void OnGuildInfoChanged(const Ref<GuildInfo>& guild);
 
     std::vector<Ref<GuildInfo>> _currentGuilds;
     GameController* _gameController = nullptr;
+    Handle<UIManagerBase> _uiManager;
     INetworkManager* _networkManager = nullptr;
 };
 

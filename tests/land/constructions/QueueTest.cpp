@@ -1,4 +1,5 @@
 #include "client/core/camera/CameraController.h"
+#include "client/core/kit/Theme.h"
 #include "client/land/aspects/QueueAspect.h"
 #include "client/land/screens/QueueInterface.h"
 #include "engine/ui/graphics/LocalizedText.h"
@@ -100,6 +101,30 @@ TEST_F(QueueTest, AnInfirmaryHealsTheDeadAndTheBackKeyClosesItsScreen) {
     PressBack();
     EXPECT_FALSE(IsShown("HealerInterfacePanel"));
     EXPECT_TRUE(IsShown("HealButton"));
+}
+
+TEST_F(QueueTest, WithNobodyWoundedTheInfirmaryShowsFourEmptyBedsThatIgnoreTaps) {
+    server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 3, .TrainedCount = 3});
+    SignIn();
+    Tap(Building("b_infirmary").GetObject());
+    Tap("HealButton");
+    Step(2);
+    SavePicture("healer_nobody_wounded");
+
+    const auto places = FindAll("HealerInterfacePanel/QueueUnitRow");
+    ASSERT_THAT(places, SizeIs(4));
+    // Each bed's frame stands where a wounded unit's portrait would.
+    const auto frames = FindAll("HealerInterfacePanel/EmptyPortrait");
+    ASSERT_THAT(frames, SizeIs(4));
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_EQ(TextOf(*places[i]), "An empty bed");
+        const Rect frame = frames[i]->Require<ui::Box>().ScreenRect();
+        EXPECT_TRUE(places[i]->Require<ui::Box>().ScreenRect().Contains(frame.Center()));
+        EXPECT_GE(frame.Size().y, kit::LargeIcon * 0.9f);
+        Tap(*places[i]);
+    }
+    Settle();
+    EXPECT_THAT(server.Received<ConstructionHealRequest>(), IsEmpty());
 }
 
 TEST_F(QueueTest, AHealedUnitIsCollectedByATapOnItsIcon) {

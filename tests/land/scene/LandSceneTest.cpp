@@ -134,6 +134,36 @@ TEST_F(LandSceneTest, TheContextPanelNeverCoversTheBuildingItBelongsTo) {
     SavePicture("context_panel_low_building");
 }
 
+TEST_F(LandSceneTest, TheNamePlateOfABuildingNearTheTopStandsClearOfTheHud) {
+    server.SkipAllQuests();
+    SignIn();
+    Construction* hall = nullptr;
+    for (const auto& [id, construction] : Driver().Constructions) {
+        if (construction->Type == "b_hq") hall = construction.Get();
+    }
+    ASSERT_NE(hall, nullptr);
+    Camera& camera = Resolve<Camera>();
+    const auto topOnScreen = [&] { return camera.WorldToScreenPoint(Vec2(hall->GetBounds().Max)).y; };
+
+    // Pan until the hall's roof stands just under the resource bars, where its plate will open.
+    const float hudBottom = Get("Resources").Require<ui::Box>().ScreenRect().Min.y;
+    Resolve<CameraController>().MoveDelta(camera.ScreenToWorldPoint({0, topOnScreen() - hudBottom + 20}) -
+                                          camera.ScreenToWorldPoint({0, 0}));
+    Step();
+    ASSERT_GT(topOnScreen(), hudBottom - 60);
+    Tap(hall->GetObject());
+    Step(3);
+    ASSERT_TRUE(IsShown("InfoButton"));
+    const Rect plate = Get("ConstructionTitle").Require<ui::Box>().ScreenRect();
+    EXPECT_LE(plate.Max.y, Get("Resources").Require<ui::Box>().ScreenRect().Min.y);
+    EXPECT_LE(plate.Max.y, Get("PreferencesButton").Require<ui::Box>().ScreenRect().Min.y);
+    float panelTop = 0;
+    for (const ui::Button* button : Get("InfoButton").Parent()->GetAllInChildren<ui::Button>())
+        panelTop = std::max(panelTop, button->GetBox().ScreenRect().Max.y);
+    EXPECT_GE(camera.WorldToScreenPoint(Vec2(hall->GetBounds().Min)).y, panelTop);
+    SavePicture("name_plate_high_building");
+}
+
 TEST_F(LandSceneTest, WithoutTheCheatsNoCellIsNamed) {
     server.SkipAllQuests();
     SignIn();

@@ -148,6 +148,22 @@ TEST_F(GuildsTest, TheSearchPagesThroughTheGuildsAndAnApplicationAwaitsItsAnswer
     EXPECT_TRUE(IsShown("GuildListAdapter/EmptyLook") || TextOf("GuildListAdapter") == "No guild goes by that name.");
 }
 
+TEST_F(GuildsTest, AnApplicationAcceptedAtOnceClosesTheSearchOnTheNewGuild) {
+    Start();
+    Tap("GuildsButton");
+    Tap("GuildJoinButton");
+    Answer();
+    ASSERT_THAT(FindAll("GuildListAdapter/JoinButton"), SizeIs(1));
+
+    Tap("GuildListAdapter/JoinButton");
+    Answer();
+    ASSERT_TRUE(Game().GuildInfo());
+    EXPECT_FALSE(IsShown("GuildJoinInterface"));
+    EXPECT_EQ(TextOf("GuildName"), Game().GuildInfo()->Name.Text());
+    EXPECT_TRUE(IsShown("GuildLeaveButton"));
+    EXPECT_FALSE(IsShown("GuildJoinButton"));
+}
+
 TEST_F(GuildsTest, GuildNamesFromOtherPlayersAreShownAsPlainTextWithinTheirRows) {
     Start();
     Tap("GuildsButton");
