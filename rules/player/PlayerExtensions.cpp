@@ -7,7 +7,7 @@
 namespace EVCommon::PlayerExtensions {
 
 int GetConstructionCount(const Player& player, std::string_view constructionId) {
-    const auto isOfType = [&](const auto& item) { return item->type == constructionId; };
+    const auto isOfType = [&](const auto& item) { return item && item->type == constructionId; };
     return static_cast<int>(std::ranges::count_if(player.Land->composition.OrEmpty(), isOfType));
 }
 
@@ -16,7 +16,7 @@ Optional<int> GetMaxLevelOfConstruction(const Player& player, std::string_view c
 
     Optional<int> highest;
     for (const auto& item : player.Land->composition) {
-        if (item->type != constructionId) continue;
+        if (!item || item->type != constructionId) continue;
         const auto level = item->CurrentActiveLevel();
         if (level && (!highest || *level > *highest)) highest = level;
     }
@@ -26,7 +26,7 @@ Optional<int> GetMaxLevelOfConstruction(const Player& player, std::string_view c
 int GetUnitCountInQueue(const Player& player, std::string_view unitId) {
     int count = 0;
     for (const auto& item : player.Land->composition.OrEmpty()) {
-        if (item->trainer) count += item->trainer->queueState.GetCountOf(unitId);
+        if (item && item->trainer) count += item->trainer->queueState.GetCountOf(unitId);
     }
     return count;
 }

@@ -8,7 +8,7 @@ namespace EVCommon {
 struct Player;
 }
 
-/// Queries on a profile. They need its `Land`.
+/// Queries on a profile. They need its `Land`; an absent item of its composition is no construction.
 namespace EVCommon::PlayerExtensions {
 
 int GetConstructionCount(const Player& player, std::string_view constructionId);

@@ -29,6 +29,7 @@ bool Reaches(int level, Optional<int> required) {
 bool ConstructionPrecondition::IsPreconditionPass(const IPlayerContext& context) const {
     const auto player = context.Player();
     return std::ranges::any_of(player->Land->composition.OrEmpty(), [&](const auto& item) {
+        if (!item) return false;
         const auto level = item->CurrentActiveLevel();
         return item->type == ConstructionType && level && (IsStrict ? *level == Level : *level >= Level);
     });

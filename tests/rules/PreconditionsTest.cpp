@@ -1,6 +1,7 @@
 #include "rules/preconditions/Preconditions.h"
 
 #include "rules/config/GlobalMapComposition.h"
+#include "rules/player/PlayerExtensions.h"
 #include "rules/preconditions/PreconditionProcessor.h"
 #include "rules/quests/QuestTasks.h"
 #include "tests/rules/RulesFixture.h"
@@ -30,6 +31,21 @@ TEST_F(PreconditionsTest, AConstructionCountsAtItsActiveLevel) {
 
     player->Land = nullptr;
     EXPECT_THROW(condition.IsPreconditionPass(*this), AbsentError);
+}
+
+TEST_F(PreconditionsTest, AnAbsentItemOfTheLandIsNoConstruction) {
+    ConstructionPrecondition condition;
+    condition.ConstructionType = "mill";
+    condition.Level = 1;
+    player->Land->composition.OrCreate().push_back(nullptr);
+
+    EXPECT_FALSE(condition.IsPreconditionPass(*this));
+    EXPECT_EQ(PlayerExtensions::GetConstructionCount(*player, "mill"), 0);
+    EXPECT_EQ(PlayerExtensions::GetMaxLevelOfConstruction(*player, "mill"), std::nullopt);
+    EXPECT_EQ(PlayerExtensions::GetUnitCountInQueue(*player, "u_ranger"), 0);
+    Build("mill", 1);
+    EXPECT_TRUE(condition.IsPreconditionPass(*this));
+    EXPECT_EQ(PlayerExtensions::GetConstructionCount(*player, "mill"), 1);
 }
 
 TEST_F(PreconditionsTest, AFirstBuildCountsTowardsTheMaximum) {

@@ -46,7 +46,13 @@ GlobalProducer& GlobalProducer::Create(Ref<const GlobalProducerPrototype> protot
     producer.Listen(gameController.ResourcesChanged, [&producer] { producer.UpdateError(); });
     producer.Listen(gameController.ResourceLimitsChanged, [&producer] { producer.UpdateError(); });
     producer.Listen(producer.StateChanged, [&producer] { producer.SyncEncounterState(); });
-    producer.StateChanged.Raise();
+    try {
+        producer.StateChanged.Raise();
+    } catch (...) {
+        // A producer that cannot be set up leaves nothing half made behind.
+        object.Destroy();
+        throw;
+    }
     producer.InitRenderer(producer.MainRenderer, object);
     producer.FloatingBubbleChanged.Raise(producer);
     return producer;

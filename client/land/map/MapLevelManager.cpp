@@ -6,6 +6,7 @@
 #include "client/land/entrances/Entrances.h"
 #include "client/land/map/GlobalProducer.h"
 #include "client/land/selection/SelectionTracker.h"
+#include "engine/base/Log.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "rules/config/GlobalMapComposition.h"
@@ -38,23 +39,29 @@ void MapLevelManager::LoadGlobalProducers() {
     const auto composition = _gameController->ConfigProvider().GlobalMapComposition();
     if (!player || !composition || !GlobalProducersParent) return;
     for (const auto& prototype : composition->Producers.OrEmpty()) {
-        if (!prototype ||
-            !_gameController->GetUnmetPreconditions(prototype->AvailabilityPreconditions).OrEmpty().empty()) {
-            continue;
+        if (!prototype) continue;
+        try {
+            LoadGlobalProducer(prototype, *player);
+        } catch (const std::exception& error) {
+            // A producer whose conditions the profile cannot answer must not keep the rest of the map from standing.
+            log::Error("The producer {} is left off the map: {}", prototype->Id.ToString(), error.what());
         }
-        const auto& states = player->GlobalMapState;
-        const GlobalProducerConfig* stored =
-            states && states->Producers ? states->Producers.Find(prototype->Id) : nullptr;
-        auto& producer =
-            GlobalProducer::Create(prototype, stored ? *stored : GlobalProducerConfig{}, *GlobalProducersParent,
-                                   *_gameController, *_networkManager, *Selection, *this);
-        if (auto* existing = GlobalProducers.Find(prototype->Id)) {
-            *existing = producer;
-        } else {
-            GlobalProducers.TryAdd(prototype->Id, producer);
-        }
-        GlobalProducerAdded.Raise(producer);
     }
+}
+
+void MapLevelManager::LoadGlobalProducer(const Ref<const GlobalProducerPrototype>& prototype, const Player& player) {
+    if (!_gameController->GetUnmetPreconditions(prototype->AvailabilityPreconditions).OrEmpty().empty()) return;
+    const auto& states = player.GlobalMapState;
+    const GlobalProducerConfig* stored = states && states->Producers ? states->Producers.Find(prototype->Id) : nullptr;
+    auto& producer =
+        GlobalProducer::Create(prototype, stored ? *stored : GlobalProducerConfig{}, *GlobalProducersParent,
+                               *_gameController, *_networkManager, *Selection, *this);
+    if (auto* existing = GlobalProducers.Find(prototype->Id)) {
+        *existing = producer;
+    } else {
+        GlobalProducers.TryAdd(prototype->Id, producer);
+    }
+    GlobalProducerAdded.Raise(producer);
 }
 
 void MapLevelManager::GameControllerOnGlobalProducersChanged(const Map<Guid, GlobalProducerConfig>& updated) {

@@ -9,8 +9,10 @@
 #include <vector>
 
 namespace EVCommon {
+struct GlobalProducerPrototype;
+struct Player;
 struct QuestStatus;
-}
+} // namespace EVCommon
 
 namespace engine {
 class SpriteRenderer;
@@ -57,6 +59,7 @@ private:
     void LoadPlayerLandEntry();
     void LoadFriendLandEntries();
     void LoadGlobalProducers();
+    void LoadGlobalProducer(const Ref<const GlobalProducerPrototype>& prototype, const Player& player);
     void GameControllerOnGlobalProducersChanged(const Map<Guid, GlobalProducerConfig>& updated);
     void QuestManagerOnQuestAcquired(const QuestStatus& status);
 

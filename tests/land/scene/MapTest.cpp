@@ -107,6 +107,20 @@ TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
     EXPECT_THAT(server.Received<EncounterEnterRequest>(), ElementsAre(Field(&EncounterEnterRequest::Id, guarded)));
 }
 
+TEST_F(MapTest, AProfileWithoutALandLeavesTheGuardedProducersOffAndTheMapStands) {
+    SignIn();
+    auto player = MakeRef<EVCommon::Player>(server.Profile());
+    player->Land = nullptr;
+    server.Push(PlayerResponse{.Player = player, .ServerTime = Game().CurrentServerTime()});
+    Game().LoadScene(GameController::SceneMap);
+    WaitForScene("MapScene");
+
+    EXPECT_THAT(LogLines, Contains(HasSubstr("is left off the map")));
+    EXPECT_TRUE(IsShown("HomeButton"));
+    // The land's own screens cannot take such a profile either, and say so.
+    EXPECT_THAT(TakeProblems(), Each(HasSubstr("A needed record is absent")));
+}
+
 TEST_F(MapTest, TheBackKeyClosesTheScreensOpenOverTheMap) {
     SignIn();
     Tap("MapButton");
