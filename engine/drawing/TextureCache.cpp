@@ -26,9 +26,9 @@ constexpr std::uint64_t MaxIdleFrames = 60 * 120;
 
 /// The atlases are padded for two halvings.
 constexpr std::size_t SmallestMipmap = 2;
-/// How many stored textures are read and halved ahead of the one being uploaded, each on a thread of its own. More
-/// would only raise the peak of memory.
-constexpr std::size_t DecodedAhead = 3;
+/// Stored textures are read and halved on threads of their own, as many ahead of the one being uploaded as fit in
+/// this: each holds its pixels until its upload, and more would raise the peak of memory.
+constexpr std::size_t DecodedAheadBytes = 24 << 20;
 /// One mipmap is sampled, leaning towards the sharper: blending two makes a frame far dearer without a graphics card.
 constexpr float MipmapBias = -0.3f;
 
@@ -91,6 +91,14 @@ std::size_t BytesOf(const Texture& texture) {
 
 } // namespace
 
+TextureCache::TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {
+#ifdef __GLIBC__
+    // Pages are read on worker threads, and the allocator would keep what each thread freed for that thread alone,
+    // adding up to tens of megabytes. Blocks the size of a page go straight back to the system instead.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(SmallImage));
+#endif
+}
+
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -126,12 +134,16 @@ TextureCache::Decoded TextureCache::Decode(const Texture& texture) {
 void TextureCache::UploadStale() {
     // Reading a page takes as long as uploading it, and each of the first frames of a scene brings several.
     std::deque<std::future<Decoded>> ahead;
-    std::size_t next = 0;
+    std::size_t next = 0, aheadBytes = 0;
     const auto decodeAhead = [&] {
-        for (; next < _stale.size() && ahead.size() < DecodedAhead; ++next) {
+        for (; next < _stale.size(); ++next) {
             const Texture& texture = *_stale[next];
+            const std::size_t bytes = BytesOf(texture);
+            if (!ahead.empty() && aheadBytes + bytes > DecodedAheadBytes) return;
+
             const auto policy = texture.GetKind() == Texture::Kind::Stored ? std::launch::async : std::launch::deferred;
             ahead.push_back(std::async(policy, [&texture] { return Decode(texture); }));
+            aheadBytes += bytes;
         }
     };
 
@@ -141,6 +153,7 @@ void TextureCache::UploadStale() {
         decodeAhead();
         std::future<Decoded> decoded = std::move(ahead.front());
         ahead.pop_front();
+        aheadBytes -= BytesOf(*texture);
         RunGuarded([&] {
             Decoded ready = decoded.get();
             if (BytesOf(*texture) <= SmallImage) kept.push_back(ready.Pixels);

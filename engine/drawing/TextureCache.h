@@ -15,7 +15,7 @@ SDL_BlendMode PremultipliedBlend();
 /// A window's copies of textures on the graphics card.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {}
+    explicit TextureCache(SDL_Renderer& renderer);
 
     /// Uploads what the frame needs, after dropping what has lain unused for too long or takes too much room.
     /// A texture that cannot be loaded is reported once as an unobserved failure.
