@@ -112,7 +112,7 @@ void Play(Options options) {
     app::StartGame(options.Overrides);
 
     window.emplace(options.Window);
-    if (const auto* icon = Assets::Current().Load<Sprite>("Sprites/WindowIcon")) window->SetIcon(*icon);
+    if (const auto* icon = Assets::Current().Load<Sprite>("Sprites/Window/icon")) window->SetIcon(*icon);
     RunInWindow(engine, *window);
 }
 

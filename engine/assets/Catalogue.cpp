@@ -32,7 +32,6 @@ Task<std::optional<std::string>> Locate(std::vector<std::string> keys) {
 }
 
 Task<std::string> LoadText(std::string key) {
-    co_await NextFrame();
     co_return Assets::Current().RequireText(key);
 }
 

@@ -82,6 +82,27 @@ void Image::SavePng(const std::filesystem::path& file) const {
     }
 }
 
+Image Image::Halved() const {
+    Image half(std::max(_width / 2, 1), std::max(_height / 2, 1));
+    const auto at = [this](int x, int y) -> const Pixel& {
+        return At(std::min(x, _width - 1), std::min(y, _height - 1));
+    };
+    for (int y = 0; y < half._height; ++y) {
+        for (int x = 0; x < half._width; ++x) {
+            const Pixel& a = at(2 * x, 2 * y);
+            const Pixel& b = at(2 * x + 1, 2 * y);
+            const Pixel& c = at(2 * x, 2 * y + 1);
+            const Pixel& d = at(2 * x + 1, 2 * y + 1);
+            const auto mean = [](int p, int q, int r, int s) {
+                return static_cast<std::uint8_t>((p + q + r + s + 2) / 4);
+            };
+            half.At(x, y) = {mean(a.R, b.R, c.R, d.R), mean(a.G, b.G, c.G, d.G), mean(a.B, b.B, c.B, d.B),
+                             mean(a.A, b.A, c.A, d.A)};
+        }
+    }
+    return half;
+}
+
 Image Image::Crop(PixelRect region) const {
     Image cropped(region.Width, region.Height);
     for (int y = 0; y < region.Height; ++y) {

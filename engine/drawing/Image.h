@@ -48,6 +48,10 @@ public:
 
     void DrainColor();
 
+    /// Half as wide and half as high, each pixel the mean of the four that it covers; an odd last row or column
+    /// is dropped.
+    Image Halved() const;
+
 private:
     int _width = 0;
     int _height = 0;

@@ -16,6 +16,7 @@ Image& Texture::Edit() {
 std::shared_ptr<const Image> Texture::Pixels() const {
     if (_edited) return _edited;
 
+    const std::scoped_lock lock(_loading);
     auto pixels = _loaded.lock();
     if (!pixels) _loaded = pixels = _loader ? _loader() : std::make_shared<Image>(_width, _height);
     return pixels;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace engine {
 
@@ -38,7 +39,7 @@ public:
     /// The pixels of an editable texture, to be changed before the next frame is drawn.
     Image& Edit();
 
-    /// Loads the pixels, unless somebody still holds them.
+    /// Loads the pixels, unless somebody still holds them. A stored texture may be loaded on any thread.
     std::shared_ptr<const Image> Pixels() const;
 
     /// No two textures ever have the same id.
@@ -54,6 +55,7 @@ private:
     std::uint64_t _id = ++_lastId;
     std::uint64_t _revision = 0;
     Loader _loader;
+    mutable std::mutex _loading;
     mutable std::weak_ptr<const Image> _loaded;
     std::shared_ptr<Image> _edited;
 };

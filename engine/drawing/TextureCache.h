@@ -15,7 +15,7 @@ SDL_BlendMode PremultipliedBlend();
 /// A window's copies of textures on the graphics card.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {}
+    explicit TextureCache(SDL_Renderer& renderer);
 
     /// Uploads what the frame needs, after dropping what has lain unused for too long or takes too much room.
     /// A texture that cannot be loaded is reported once as an unobserved failure.
@@ -37,7 +37,11 @@ private:
     void Note(const Texture* texture);
     void MakeRoom(bool hasNewcomers);
     void UploadStale();
-    void Upload(const Texture& texture, std::shared_ptr<const Image> pixels, Entry& entry);
+    /// What a worker makes ready of a texture for its upload.
+    struct Decoded;
+
+    static Decoded Decode(const Texture& texture);
+    void Upload(const Texture& texture, Decoded decoded, Entry& entry);
 
     SDL_Renderer& _renderer;
     std::unordered_map<std::uint64_t, Entry> _entries;

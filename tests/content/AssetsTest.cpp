@@ -173,7 +173,7 @@ TEST_F(AssetsTest, WhatTheCodeNamesItself) {
         Text("client", "resource." + resource);
     }
     for (const char* key : {"Sprites/Resource/r_xp", "Sprites/Resource/r_time", "Sprites/default", "Dungeon/default",
-                            "Sprites/construction_ready", "Sprites/WindowIcon"}) {
+                            "Sprites/construction_ready", "Sprites/Window/icon"}) {
         Sprite(key);
     }
     for (const std::string type : {"Unknown", "Bullet", "Crush", "Explosion", "Stab", "Flame"})

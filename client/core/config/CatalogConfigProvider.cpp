@@ -28,6 +28,9 @@ Task<> CatalogConfigProvider::LoadConfigs(ProgressCallback progress) {
     using protocol::FromJson;
     using protocol::ReadPrototypes;
 
+    // Once, so that the overlay shows what is under way; the files themselves take a few milliseconds together.
+    co_await NextFrame();
+
     _buildMenu = co_await LoadFile<protocol::ReadBuildMenu>("Config/BuildMenu.json");
     Report(progress, 0.1f);
     Constructions = co_await LoadFile<ReadPrototypes<ConstructionPrototype>>("Config/Buildings.json");

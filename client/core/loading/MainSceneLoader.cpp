@@ -2,6 +2,7 @@
 
 #include "client/core/login/LoginInterface.h"
 #include "client/core/state/GameController.h"
+#include "engine/base/Log.h"
 
 namespace client {
 
@@ -13,6 +14,7 @@ void MainSceneLoader::Initialize(GameController& gameController, Lazy<LoginInter
 void MainSceneLoader::OnStart() {
     if (_gameController->Token().empty()) {
         _loginInterface->SetActive(true);
+        log::Info("Waiting for the player to sign in");
     } else {
         _gameController->Connect().Forget();
     }

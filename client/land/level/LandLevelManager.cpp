@@ -80,6 +80,8 @@ Task<> LandLevelManager::Load() {
     ProgressOperation operation = _gameController->SceneLoader().CreateOperation("ui.loading.land");
     try {
         co_await LoadLand(_gameController->CurrentLand, operation);
+        // What the start-up measurement and the real-window test wait for.
+        log::Info("The land is ready");
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception& error) {

@@ -40,8 +40,8 @@ TEST_F(StartupTest, ATapMakesAnAccountAndTheNextStartSkipsTheLogin) {
     Launch();
     SavePicture("login");
     Tap("RegisterButton");
-    StepUntil([&] { return Hint() == "ui.loading.load_config"; });
-    Step(4);
+    StepUntil([&] { return Hint() == "ui.loading.connecting"; });
+    Step(1);
     SavePicture("loading");
     WaitForScene("LandScene");
 
