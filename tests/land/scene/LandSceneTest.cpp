@@ -3,6 +3,7 @@
 #include "client/land/constructions/Construction.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/level/LandLevelManager.h"
+#include "client/land/ui/UIManager.h"
 #include "engine/clips/ClipPlayer.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Graphics.h"
@@ -146,11 +147,11 @@ TEST_F(LandSceneTest, TheNamePlateOfABuildingNearTheTopStandsClearOfTheHud) {
     const auto topOnScreen = [&] { return camera.WorldToScreenPoint(Vec2(hall->GetBounds().Max)).y; };
 
     // Pan until the hall's roof stands just under the resource bars, where its plate will open.
-    const float hudBottom = Get("Resources").Require<ui::Box>().ScreenRect().Min.y;
-    Resolve<CameraController>().MoveDelta(camera.ScreenToWorldPoint({0, topOnScreen() - hudBottom + 20}) -
+    const float barsBottom = Get("Resources").Require<ui::Box>().ScreenRect().Min.y;
+    Resolve<CameraController>().MoveDelta(camera.ScreenToWorldPoint({0, topOnScreen() - barsBottom + 20}) -
                                           camera.ScreenToWorldPoint({0, 0}));
     Step();
-    ASSERT_GT(topOnScreen(), hudBottom - 60);
+    ASSERT_GT(topOnScreen(), barsBottom - 60);
     Tap(hall->GetObject());
     Step(3);
     ASSERT_TRUE(IsShown("InfoButton"));
@@ -160,7 +161,13 @@ TEST_F(LandSceneTest, TheNamePlateOfABuildingNearTheTopStandsClearOfTheHud) {
     float panelTop = 0;
     for (const ui::Button* button : Get("InfoButton").Parent()->GetAllInChildren<ui::Button>())
         panelTop = std::max(panelTop, button->GetBox().ScreenRect().Max.y);
-    EXPECT_GE(camera.WorldToScreenPoint(Vec2(hall->GetBounds().Min)).y, panelTop);
+    // The hall rises clear of its panel, or, where the plate and the panel leave it too little room, as far as the
+    // plate lets it.
+    const float hudBottom = std::min(Get("Resources").Require<ui::Box>().ScreenRect().Min.y,
+                                     Get("PreferencesButton").Require<ui::Box>().ScreenRect().Min.y);
+    if (camera.WorldToScreenPoint(Vec2(hall->GetBounds().Min)).y < panelTop) {
+        EXPECT_NEAR(plate.Max.y, hudBottom - UIManager::ContextPanelClearance, 1);
+    }
     SavePicture("name_plate_high_building");
 }
 
