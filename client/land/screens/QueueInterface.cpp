@@ -288,6 +288,8 @@ void QueueInterface::Refresh() {
     const Construction& construction = _aspect->GetConstruction();
     const bool isHealer = IsHealer(*_aspect);
     QueueListView->Refill(std::make_shared<SlotSource>(*_aspect), isHealer ? HealerSlots : 1);
+    // The healer's first slot stands last, beside the total: the running jobs and the free slots are what to see.
+    if (isHealer) QueueListView->ScrollTo(HealerSlots - 1);
 
     std::vector<std::string> units;
     if (isHealer) {

@@ -47,6 +47,8 @@ const UnitUpgradeData* UnitInterfacePanel::CurrentRank() const {
 
 void UnitInterfacePanel::LoadData(const UnitFullInformation& unit, bool isPlayerControllable, bool canDoActions) {
     _unit = unit;
+    _isPlayerControllable = isPlayerControllable;
+    _canDoActions = canDoActions;
     _activeSkill = 0;
     LoadSkillPreview(0);
 
@@ -114,8 +116,11 @@ void UnitInterfacePanel::LoadSkillPreview(int index) {
 }
 
 void UnitInterfacePanel::Reload() {
+    const int shownRank = _unit.Config.Level;
     Upgrade->Reload();
     _unit.Config = Upgrade->Unit().Config;
+    // A collected promotion brings the stats and skills of the new rank, not only its experience bar.
+    if (_isPlayerControllable && _unit.Config.Level != shownRank) LoadData(_unit, _isPlayerControllable, _canDoActions);
 }
 
 } // namespace client

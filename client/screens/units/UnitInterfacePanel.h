@@ -70,6 +70,8 @@ private:
     const UnitUpgradeData* CurrentRank() const;
 
     UnitFullInformation _unit;
+    bool _isPlayerControllable = false;
+    bool _canDoActions = false;
     /// Every cell usable, on the player's side: where the previewed skills strike.
     CombatArea _combatArea;
     Handle<MiniBattleView> _miniBattleView;

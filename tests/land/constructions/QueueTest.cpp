@@ -151,6 +151,29 @@ TEST_F(QueueTest, AHealedUnitIsCollectedByATapOnItsIcon) {
                 ElementsAre(Field(&ConstructionHealCollectRequest::Index, 0)));
 }
 
+TEST_F(QueueTest, TheHealerOpensOnItsRunningJobAndFreeSlotRatherThanOnTheLockedOnes) {
+    SignIn();
+    Construction& infirmary = Building("b_infirmary");
+    Tap(infirmary.GetObject());
+    Tap("HealButton");
+    Tap("QueueUnitRow");
+    Settle();
+    Step(2);
+    ASSERT_EQ(infirmary.Healer->GetQueue().size(), 1u);
+
+    PressBack();
+    Tap("HealButton");
+    Step(2);
+    const auto shownStates = [&] {
+        std::vector<QueueSlotRow::State> states;
+        for (engine::Object* object : FindAll("HealerInterfacePanel/QueueSlotRow"))
+            if (FindPointOn(*object)) states.push_back(object->Require<QueueSlotRow>().CurrentState);
+        return states;
+    };
+    EXPECT_THAT(shownStates(), Contains(QueueSlotRow::State::Unit));
+    EXPECT_TRUE(IsShown("HealerInterfacePanel/RemoveButton"));
+}
+
 TEST_F(QueueTest, AUnitNotYetUnlockedSaysWhyWithoutRankOrPriceAndIgnoresTaps) {
     SignIn();
     DoubleTapOn(Building("b_barracks"));

@@ -249,5 +249,27 @@ TEST_F(ArmyTest, TheUnitsScreenCollectsAPromotionThatEndsWhileItIsOpenAgain) {
     EXPECT_EQ(TextOf("UnitInterfacePanel/ExpBarText"), "60/500");
 }
 
+TEST_F(ArmyTest, APromotionCollectedOnTheUnitsScreenShowsTheNewRanksStatsAndSkills) {
+    server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 3, .Exp = 60});
+    Start();
+    Screens().OpenUnitInterfacePanel({.Config = Game().Player()->army.OrEmpty().Get("u_ranger"),
+                                      .InternalName = "u_ranger",
+                                      .Prototype = Game().ConfigProvider().UnitPrototypes().at("u_ranger")},
+                                     true);
+    Step(2);
+    EXPECT_EQ(TextOf("HP/Value"), "50");
+    Tap("UnitInterfacePanel/StartUpgradeButton");
+    Answer();
+    Wait(10s);
+    Tap("UnitInterfacePanel/CollectUpgradeButton");
+    Answer();
+    Step(2);
+
+    EXPECT_EQ(TextOf("UnitInterfacePanel/ExpBarText"), "60/500");
+    EXPECT_EQ(TextOf("UnitInterfacePanel/Rank"), "2");
+    EXPECT_EQ(TextOf("HP/Value"), "60");
+    EXPECT_EQ(TextOf("SkillPreviewDamage/Value"), "20-28");
+}
+
 } // namespace
 } // namespace client
