@@ -132,8 +132,8 @@ EVCommon::IResponse Nonsense::AnyResponse() {
 
 std::string Nonsense::AnyName() {
     if (!Names.empty() && _random.Chance(0.8f)) return Names[_random.Next() % Names.size()];
-    static constexpr std::array<const char*, 5> odd{"", " ", "x", "\xD0\x96\xD0\xB6 \xF0\x9F\x8C\xB2", "{0}"};
-    if (_random.Chance(0.8f)) return odd[_random.Next() % odd.size()];
+    static constexpr std::array<const char*, 5> Odd{"", " ", "x", "\xD0\x96\xD0\xB6 \xF0\x9F\x8C\xB2", "{0}"};
+    if (_random.Chance(0.8f)) return Odd[_random.Next() % Odd.size()];
     return std::string(static_cast<std::size_t>(_random.Between(100, 3000)), 'w');
 }
 

@@ -37,14 +37,14 @@ void BattleLevelManager::OnUnitRemoved(UnitView& unitView) {
     UnitRemoved.Raise(unitView);
 }
 
-Task<> BattleLevelManager::TryChangeUnitGridSide(UnitView& unitView, GridSide newSide) {
-    if (unitView.State->Side == newSide) co_return;
-    unitView.State->Side = newSide;
-    GetGridOppositeView(newSide).RemoveUnit(unitView);
+Task<> BattleLevelManager::TryChangeUnitGridSide(UnitView* unitView, GridSide newSide) {
+    if (unitView->State->Side == newSide) co_return;
+    unitView->State->Side = newSide;
+    GetGridOppositeView(newSide).RemoveUnit(*unitView);
     BattleGridView& grid = GetGridView(newSide);
-    grid.AddUnit(unitView);
-    unitView.GridView = grid;
-    co_await unitView.OnChangeGridSide();
+    grid.AddUnit(*unitView);
+    unitView->GridView = grid;
+    co_await unitView->OnChangeGridSide();
 }
 
 void BattleLevelManager::StartBattle() {

@@ -8,8 +8,8 @@
 namespace client {
 
 const BattleCellConfig& BattleCellConfig::Default() {
-    static const BattleCellConfig config;
-    return config;
+    static const BattleCellConfig Defaults;
+    return Defaults;
 }
 
 BattleCell& BattleCell::Make(Object& parent) {
