@@ -78,7 +78,9 @@ T Make(Nonsense& nonsense) {
     } else if constexpr (IsUnion<T>) {
         return MakeUnion<T>(nonsense);
     } else if constexpr (std::is_enum_v<T>) {
-        return static_cast<T>(nonsense.Random().Chance(0.9f) ? nonsense.Random().Between(0, 8) : nonsense.AnyNumber());
+        // Numbers that no enumeration names are nonsense too.
+        return static_cast<T>( // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
+            nonsense.Random().Chance(0.9f) ? nonsense.Random().Between(0, 8) : nonsense.AnyNumber());
     } else if constexpr (Sequence<T>) {
         std::vector<typename T::value_type> items;
         for (int i = ItemCount(nonsense); i > 0; --i) items.push_back(Make<typename T::value_type>(nonsense));

@@ -53,7 +53,8 @@ void BattleLevelManager::StartBattle() {
 
 void BattleLevelManager::RegisterPlayerControlledUnits() {
     List<StartBattleCommand::CreateUnitIntention> units;
-    units.OrCreate().reserve(static_cast<std::size_t>(Encounter->playerSlots + Encounter->enemySlots));
+    units.OrCreate().reserve(static_cast<std::size_t>(Encounter->playerSlots) +
+                             static_cast<std::size_t>(Encounter->enemySlots));
     for (BattleGridView* grid : {playerGridView.Get(), enemyGridView.Get()}) {
         for (const auto& view : grid->UnitViews) {
             if (!view || view->State->IsStatic) continue;
