@@ -26,6 +26,7 @@ std::string LocalServer::CreateAccount() {
 std::vector<Guid> LocalServer::Players() const {
     const auto& accounts = _sessions->Game.Saves.Accounts;
     std::vector<Guid> players;
+    players.reserve(accounts.size());
     for (const auto& [id, account] : accounts) players.push_back(id);
     std::ranges::sort(players, {}, [&](Guid id) { return accounts.at(id).Number; });
     return players;

@@ -1,10 +1,9 @@
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameTiming.h"
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/units/UnitBars.h"
 #include "client/battle/units/UnitView.h"
 #include "engine/Engine.h"
 #include "engine/drawing/Camera.h"
-#include "engine/drawing/Graphics.h"
 #include "engine/drawing/MeshRenderer.h"
 #include "rules/config/EncounterPrototype.h"
 
@@ -56,22 +55,13 @@ void BattleFrame(benchmark::State& state) {
         }
     }
 
-    const auto frame = [&] {
-        clock.Advance(std::chrono::microseconds(16'667));
-        engine.Step();
-        return Graphics::Current().BuildFrame().Batches().size();
-    };
-
-    std::size_t drawCalls = 0;
+    const auto frame = [&] { return bench::StepFrame(clock, engine); };
     for (int i = 0; i < WarmUpFrames; ++i) frame();
     for (const auto& load : loads) {
         if (!load.IsDone()) state.SkipWithError("A unit's clip did not load");
     }
 
-    const bench::AllocationCounter allocations;
-    for (auto _ : state) drawCalls = frame();
-    allocations.Report(state);
-    state.counters["draw_calls"] = static_cast<double>(drawCalls);
+    bench::TimeFrames(state, frame);
 }
 
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond);

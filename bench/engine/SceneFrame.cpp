@@ -1,4 +1,4 @@
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameTiming.h"
 #include "engine/clips/ClipPlayer.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Graphics.h"
@@ -63,13 +63,8 @@ void SceneFrame(benchmark::State& state) {
         return graphics.BuildFrame().Batches().size();
     };
 
-    std::size_t drawCalls = 0;
     for (int i = 0; i < WarmUpFrames; ++i) frame();
-
-    const bench::AllocationCounter allocations;
-    for (auto _ : state) drawCalls = frame();
-    allocations.Report(state);
-    state.counters["draw_calls"] = static_cast<double>(drawCalls);
+    bench::TimeFrames(state, frame);
 }
 
 BENCHMARK(SceneFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,4 @@
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameTiming.h"
 #include "engine/Engine.h"
 #include "engine/drawing/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -39,18 +39,11 @@ void UiFrame(benchmark::State& state) {
         tick = (tick + 1) % WarmUpFrames;
         for (const auto& each : bars) each->SetValue(static_cast<float>(tick) / WarmUpFrames);
         for (const auto& time : times) time->SetNumber(tick);
-        clock.Advance(std::chrono::microseconds(16'667));
-        engine.Step();
-        return Graphics::Current().BuildFrame().Batches().size();
+        return bench::StepFrame(clock, engine);
     };
 
-    std::size_t drawCalls = 0;
     for (int i = 0; i < WarmUpFrames; ++i) frame();
-
-    const bench::AllocationCounter allocations;
-    for (auto _ : state) drawCalls = frame();
-    allocations.Report(state);
-    state.counters["draw_calls"] = static_cast<double>(drawCalls);
+    bench::TimeFrames(state, frame);
 }
 
 BENCHMARK(UiFrame)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -23,7 +23,7 @@ double ResidentMiB() {
 /// The land, the world map and a battle in turn, 200 changes of scene: what the first fifty leave resident should
 /// stay, give or take, for the rest.
 void SceneChanges(benchmark::State& state) {
-    constexpr int changes = 200;
+    constexpr int Changes = 200;
     for (auto _ : state) {
         support::ClientHarness client;
         client.server.SkipAllQuests();
@@ -32,7 +32,7 @@ void SceneChanges(benchmark::State& state) {
         const Guid arena = client.server.Profile().Land->encounters.OrEmpty().front().id;
 
         double afterFifty = 0;
-        for (int change = 1; change <= changes; ++change) {
+        for (int change = 1; change <= Changes; ++change) {
             switch (change % 3) {
             case 0:
                 client.Game().LoadScene(GameController::SceneLand);
@@ -53,7 +53,7 @@ void SceneChanges(benchmark::State& state) {
         const double atTheEnd = ResidentMiB();
         state.counters["rss_after_50_MiB"] = afterFifty;
         state.counters["rss_after_200_MiB"] = atTheEnd;
-        state.counters["growth_per_change_KiB"] = (atTheEnd - afterFifty) * 1024.0 / (changes - 50);
+        state.counters["growth_per_change_KiB"] = (atTheEnd - afterFifty) * 1024.0 / (Changes - 50);
     }
 }
 BENCHMARK(SceneChanges)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,4 +1,4 @@
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameTiming.h"
 #include "client/core/state/GameController.h"
 #include "client/land/level/LandLevelManager.h"
 #include "engine/drawing/Graphics.h"
@@ -68,13 +68,9 @@ void LandFrame(benchmark::State& state) {
     Session session(static_cast<int>(state.range(0)));
     for (int i = 0; i < WarmUpFrames; ++i) session.Frame();
 
-    std::size_t drawCalls = 0;
     // The local server shares this thread; what it does for the connection's pings is not the land's.
     session.Client.server.IsPaused = true;
-    const bench::AllocationCounter allocations;
-    for (auto _ : state) drawCalls = session.Frame();
-    allocations.Report(state);
-    state.counters["draw_calls"] = static_cast<double>(drawCalls);
+    bench::TimeFrames(state, [&] { return session.Frame(); });
     state.counters["constructions"] =
         static_cast<double>(session.Client.Resolve<LandLevelManager>().Constructions.size());
 }

@@ -1,4 +1,4 @@
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameTiming.h"
 #include "client/core/modal/UIManagerBase.h"
 #include "client/core/network/DummyNetworkManager.h"
 #include "client/core/services/ChatStorage.h"
@@ -6,7 +6,6 @@
 #include "client/screens/chat/ChatTemplate.h"
 #include "engine/Engine.h"
 #include "engine/drawing/Camera.h"
-#include "engine/drawing/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 
@@ -56,18 +55,11 @@ void ChatScroll(benchmark::State& state) {
         position += ScrollStep;
         if (position > list.MaxScrollPosition()) position = 0;
         list.SetScrollPosition(position);
-        clock.Advance(std::chrono::microseconds(16'667));
-        engine.Step();
-        return Graphics::Current().BuildFrame().Batches().size();
+        return bench::StepFrame(clock, engine);
     };
 
-    std::size_t drawCalls = 0;
     for (int i = 0; i < WarmUpFrames; ++i) frame();
-
-    const bench::AllocationCounter allocations;
-    for (auto _ : state) drawCalls = frame();
-    allocations.Report(state);
-    state.counters["draw_calls"] = static_cast<double>(drawCalls);
+    bench::TimeFrames(state, frame);
     state.counters["rows"] = static_cast<double>(list.GetObject().Find("Content")->Children().size());
 }
 

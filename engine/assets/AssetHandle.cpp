@@ -11,9 +11,9 @@ struct InstanceHandle::Request : Owner {
         if (Instance) Instance->Destroy();
     }
 
-    Task<Handle<Object>> Make(std::string key, Object& parent, ProgressCallback progress) {
+    Task<Handle<Object>> Make(std::string key, Object* parent, ProgressCallback progress) {
         co_await NextFrame();
-        const Handle<Object> made = Assets::Current().Require<ObjectTemplate>(key).Instantiate(parent);
+        const Handle<Object> made = Assets::Current().Require<ObjectTemplate>(key).Instantiate(*parent);
         Instance = made;
         Report(progress, 1);
         co_return made;
@@ -30,7 +30,7 @@ InstanceHandle::~InstanceHandle() = default;
 
 InstanceHandle::InstanceHandle(std::string key, Object& parent, ProgressCallback progress)
     : _request(std::make_unique<Request>()) {
-    _request->Making = _request->Make(std::move(key), parent, std::move(progress));
+    _request->Making = _request->Make(std::move(key), &parent, std::move(progress));
 }
 
 void InstanceHandle::Release() {

@@ -22,8 +22,8 @@ struct Json::Document {
 namespace {
 
 const json::value& Raw(const void* value) {
-    static const json::value absent;
-    return value ? *static_cast<const json::value*>(value) : absent;
+    static const json::value Absent;
+    return value ? *static_cast<const json::value*>(value) : Absent;
 }
 
 } // namespace

@@ -43,9 +43,9 @@ public:
         if (!_format) _format = std::make_unique<icu::MessageFormat>(FromUtf8(_text), _locale.c_str(), status);
 
         // Without names the library would take the values by position.
-        static const icu::UnicodeString noName;
+        static const icu::UnicodeString NoName;
         icu::UnicodeString result;
-        _format->format(names.empty() ? &noName : names.data(), values.data(), static_cast<int>(values.size()), result,
+        _format->format(names.empty() ? &NoName : names.data(), values.data(), static_cast<int>(values.size()), result,
                         status);
         return U_FAILURE(status) ? _text : ToUtf8(result);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/net/Network.h"
 
+#include "engine/base/Failure.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Transport.h"
 #include "engine/net/WebSocket.h"
@@ -93,7 +94,7 @@ Network::Network() : _loop(std::make_shared<detail::NetworkLoop>()) {}
 
 Network::~Network() {
     // Lets a close frame that waits behind another frame go out.
-    Poll();
+    RunGuarded([this] { Poll(); });
 }
 
 bool Network::Poll() {

@@ -52,7 +52,8 @@ public:
         ++_loop.ConnectingCount;
         const auto connected = [this, url, opened](ErrorCode error, const Tcp::endpoint& = {}) {
             --_loop.ConnectingCount;
-            if (!error) _socket.set_option(Tcp::no_delay(true), error);
+            // The error comes back through the argument, as it does from close.
+            if (!error) _socket.set_option(Tcp::no_delay(true), error); // NOLINT(bugprone-unused-return-value)
             error || !url.IsSecure() ? opened(error) : Secure(url.Host(), opened);
         };
         const auto resolved = [this, connected](ErrorCode error, const Tcp::resolver::results_type& endpoints) {
@@ -66,7 +67,7 @@ public:
         ErrorCode ignored;
         _isClosed = true;
         _resolver.cancel();
-        _socket.close(ignored);
+        _socket.close(ignored); // NOLINT(bugprone-unused-return-value)
     }
 
     // What follows makes this a stream for Beast. Handlers lose their types here, which halves the time to compile.

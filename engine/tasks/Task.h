@@ -58,7 +58,7 @@ struct TaskAwaiter {
     TaskState& Waiter;
     Subscription Waiting;
 
-    // The analyzer does not follow the promise's await_transform, which binds Waiter, into the awaiter.
+    // The analyzer sees neither the awaiter's Waiter nor the promise's State being set (see return_value).
     bool await_ready() const {
         return Awaited.IsDone() && !Waiter.IsStopped(); // NOLINT(clang-analyzer-core.CallAndMessage)
     }
@@ -139,7 +139,7 @@ struct Promise : PromiseBase<T> {
     using PromiseBase<T>::PromiseBase;
 
     Task<T> get_return_object() { return this->Start(std::coroutine_handle<Promise>::from_promise(*this)); }
-    void return_value(T value) { this->State->Value.emplace(std::move(value)); }
+    void return_value(T value) { this->State->Value.emplace(std::move(value)); } // NOLINT(clang-analyzer-*)
 };
 
 template <>

@@ -22,6 +22,8 @@ struct Simulation {
     CombatRules Rules;
     BattleStateTracker Tracker;
 
+    // The analyzer does not see the tracker's constructor, which initialises every member, from this file.
+    // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.UninitializedObject)
     explicit Simulation(Visit& visit) : Tracker(visit.Config, Rules, visit) {}
 
     Ref<CombatStateSnapshot> Snapshot() const { return MakeRef<CombatStateSnapshot>(Tracker.ToSnapshot()); }

@@ -67,7 +67,7 @@ public:
     void Drop() {
         _isClosing = true;
         error_code ignored;
-        _stream.next_layer().close(ignored);
+        _stream.next_layer().close(ignored); // NOLINT(bugprone-unused-return-value): the error is in the argument.
     }
 
 private:
@@ -152,6 +152,7 @@ private:
 
 void Listener::State::Accept() {
     Acceptor.async_accept([this](error_code error, tcp::socket socket) {
+        // NOLINTNEXTLINE(bugprone-unused-return-value): the error comes back through the argument.
         if (!error) socket.set_option(tcp::no_delay(true), error);
         if (!error) std::make_shared<Connection>(*this, std::move(socket))->Start();
         Accept();

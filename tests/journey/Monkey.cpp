@@ -57,7 +57,7 @@ std::vector<Object*> Tappable() {
 
 /// What a player types: words, digits, nothing much, too much, and letters of other scripts.
 std::string AnyText(MonkeyRandom& random) {
-    static constexpr std::array<const char*, 8> texts{"a",
+    static constexpr std::array<const char*, 8> Texts{"a",
                                                       "Nora",
                                                       "1234",
                                                       " ",
@@ -65,7 +65,7 @@ std::string AnyText(MonkeyRandom& random) {
                                                       "\xF0\x9F\x8F\xB0",
                                                       "{0} '{",
                                                       "Ulrich the Brass-handed of the Eastern Frontier Expedition"};
-    return texts[random.Next() % texts.size()];
+    return Texts[random.Next() % Texts.size()];
 }
 
 long FromVariable(const char* name, long fallback) {
@@ -159,8 +159,8 @@ void Monkey::Act() {
         if (random.Chance(0.3f)) Press(random.Chance(0.5f) ? Key::Enter : Key::Backspace);
     } else if (roll < 93) {
         _lastAction = "clock jump";
-        static constexpr std::array<std::chrono::seconds, 5> jumps{1s, 30s, 10min, 3h, 48h};
-        Skip(jumps[random.Next() % jumps.size()]);
+        static constexpr std::array<std::chrono::seconds, 5> Jumps{1s, 30s, 10min, 3h, 48h};
+        Skip(Jumps[random.Next() % Jumps.size()]);
     } else if (roll < 97) {
         _lastAction = "wait";
         Wait(std::chrono::milliseconds(random.Between(100, 4000)));

@@ -78,7 +78,9 @@ T Make(Nonsense& nonsense) {
     } else if constexpr (IsUnion<T>) {
         return MakeUnion<T>(nonsense);
     } else if constexpr (std::is_enum_v<T>) {
-        return static_cast<T>(nonsense.Random().Chance(0.9f) ? nonsense.Random().Between(0, 8) : nonsense.AnyNumber());
+        // Numbers that no enumeration names are nonsense too.
+        return static_cast<T>( // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
+            nonsense.Random().Chance(0.9f) ? nonsense.Random().Between(0, 8) : nonsense.AnyNumber());
     } else if constexpr (Sequence<T>) {
         std::vector<typename T::value_type> items;
         for (int i = ItemCount(nonsense); i > 0; --i) items.push_back(Make<typename T::value_type>(nonsense));
@@ -132,8 +134,8 @@ EVCommon::IResponse Nonsense::AnyResponse() {
 
 std::string Nonsense::AnyName() {
     if (!Names.empty() && _random.Chance(0.8f)) return Names[_random.Next() % Names.size()];
-    static constexpr std::array<const char*, 5> odd{"", " ", "x", "\xD0\x96\xD0\xB6 \xF0\x9F\x8C\xB2", "{0}"};
-    if (_random.Chance(0.8f)) return odd[_random.Next() % odd.size()];
+    static constexpr std::array<const char*, 5> Odd{"", " ", "x", "\xD0\x96\xD0\xB6 \xF0\x9F\x8C\xB2", "{0}"};
+    if (_random.Chance(0.8f)) return Odd[_random.Next() % Odd.size()];
     return std::string(static_cast<std::size_t>(_random.Between(100, 3000)), 'w');
 }
 

@@ -147,7 +147,10 @@ TEST(BattleGrid, AFootprintMustLieOnUsableCells) {
          {Bounds2i(-2, 1, 2, 2), {2, 0, 2, 1}, {0, -1, 1, 1}, {0, 2, 1, 2}, {0, 0, INT_MAX, 1}}) {
         EXPECT_FALSE(trimmed->IsBoundsInMap(bounds)) << bounds.ToString();
     }
-    EXPECT_FALSE(layouts.Get(static_cast<EncounterPrototype::GridLayout>(9))->IsGridPointInMap({0, 0}));
+    // A layout of no kind that the provider knows.
+    const auto unknown =
+        static_cast<EncounterPrototype::GridLayout>(9); // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
+    EXPECT_FALSE(layouts.Get(unknown)->IsGridPointInMap({0, 0}));
 }
 
 TEST(Skills, ReachCountsRowsAcrossBothGrids) {
@@ -167,11 +170,13 @@ TEST(Skills, ACooldownIsShownInOwnTurns) {
 /// Where each area stood before the sort.
 std::vector<int> SortedIndexes(const std::vector<int>& orders) {
     std::vector<DamageArea> areas;
+    areas.reserve(orders.size());
     for (const int order : orders) areas.push_back({.Position = {static_cast<int>(areas.size())}, .Order = order});
     SortDamageAreas(areas);
     EXPECT_TRUE(std::ranges::is_sorted(areas, DamageArea::OrderComparer));
 
     std::vector<int> indexes;
+    indexes.reserve(areas.size());
     for (const DamageArea& area : areas) indexes.push_back(area.Position.x);
     return indexes;
 }

@@ -28,7 +28,7 @@ std::string AcceptKeyFor(const std::string& key) {
     std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
     SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
 
-    std::array<unsigned char, 2 * SHA_DIGEST_LENGTH> encoded{};
+    std::array<unsigned char, std::size_t{2} * SHA_DIGEST_LENGTH> encoded{};
     return {encoded.begin(), encoded.begin() + EVP_EncodeBlock(encoded.data(), digest.data(), digest.size())};
 }
 

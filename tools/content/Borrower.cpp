@@ -18,7 +18,7 @@ std::string PrefixOf(const std::string& file) {
 std::string PrefixWords(const std::string& words, const std::string& prefix) {
     std::istringstream stream(words);
     std::string result;
-    for (std::string word; stream >> word;) result += (result.empty() ? "" : " ") + prefix + word;
+    for (std::string word; stream >> word;) result.append(result.empty() ? "" : " ").append(prefix).append(word);
     return result;
 }
 

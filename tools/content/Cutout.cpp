@@ -125,8 +125,9 @@ std::vector<Cutout> Decompress(std::string_view bytes, const Drawing& drawing) {
 
         Image image(header.Width, header.Height);
         const int size = ByteCount(image);
-        if (size > 0 &&
-            LZ4_decompress_safe(bytes.data(), reinterpret_cast<char*>(&image.At(0, 0)), header.Bytes, size) != size) {
+        // The reader is given the block's length, checked against what is left, and needs no terminator.
+        if (size > 0 && LZ4_decompress_safe(bytes.data(), // NOLINT(bugprone-suspicious-stringview-data-usage)
+                                            reinterpret_cast<char*>(&image.At(0, 0)), header.Bytes, size) != size) {
             break;
         }
         cutouts.push_back({header.X, header.Y, std::move(image)});

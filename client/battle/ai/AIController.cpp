@@ -32,8 +32,8 @@ int AIController::AIDecision::CompareTo(const AIDecision* other) const {
 }
 
 const AIController::AIDecision& AIController::SkipTurnDecision() {
-    static const AIDecision skip{.Command = SkipCommand{}};
-    return skip;
+    static const AIDecision Skip{.Command = SkipCommand{}};
+    return Skip;
 }
 
 AbstractCommand AIController::GetBestTurnForAI(const CombatArea& combatArea, const CombatArea& enemyCombatArea,

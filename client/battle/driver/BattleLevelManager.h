@@ -114,7 +114,7 @@ public:
     Task<bool> TryPlaceUnit(UnitFullInformation unit, GridSide side);
     Task<bool> TryCreatePlayerControlledUnitView(StartBattleCommand::CreateUnitIntention intention);
     void OnUnitRemoved(UnitView& unitView);
-    Task<> TryChangeUnitGridSide(UnitView& unitView, GridSide newSide);
+    Task<> TryChangeUnitGridSide(UnitView* unitView, GridSide newSide);
     void StartBattle();
     void RegisterPlayerControlledUnits();
     void SaveDefenders();

@@ -37,14 +37,14 @@ void BattleLevelManager::OnUnitRemoved(UnitView& unitView) {
     UnitRemoved.Raise(unitView);
 }
 
-Task<> BattleLevelManager::TryChangeUnitGridSide(UnitView& unitView, GridSide newSide) {
-    if (unitView.State->Side == newSide) co_return;
-    unitView.State->Side = newSide;
-    GetGridOppositeView(newSide).RemoveUnit(unitView);
+Task<> BattleLevelManager::TryChangeUnitGridSide(UnitView* unitView, GridSide newSide) {
+    if (unitView->State->Side == newSide) co_return;
+    unitView->State->Side = newSide;
+    GetGridOppositeView(newSide).RemoveUnit(*unitView);
     BattleGridView& grid = GetGridView(newSide);
-    grid.AddUnit(unitView);
-    unitView.GridView = grid;
-    co_await unitView.OnChangeGridSide();
+    grid.AddUnit(*unitView);
+    unitView->GridView = grid;
+    co_await unitView->OnChangeGridSide();
 }
 
 void BattleLevelManager::StartBattle() {
@@ -53,7 +53,8 @@ void BattleLevelManager::StartBattle() {
 
 void BattleLevelManager::RegisterPlayerControlledUnits() {
     List<StartBattleCommand::CreateUnitIntention> units;
-    units.OrCreate().reserve(static_cast<std::size_t>(Encounter->playerSlots + Encounter->enemySlots));
+    units.OrCreate().reserve(static_cast<std::size_t>(Encounter->playerSlots) +
+                             static_cast<std::size_t>(Encounter->enemySlots));
     for (BattleGridView* grid : {playerGridView.Get(), enemyGridView.Get()}) {
         for (const auto& view : grid->UnitViews) {
             if (!view || view->State->IsStatic) continue;

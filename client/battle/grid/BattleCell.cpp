@@ -8,8 +8,8 @@
 namespace client {
 
 const BattleCellConfig& BattleCellConfig::Default() {
-    static const BattleCellConfig config;
-    return config;
+    static const BattleCellConfig Defaults;
+    return Defaults;
 }
 
 BattleCell& BattleCell::Make(Object& parent) {
@@ -18,9 +18,9 @@ BattleCell& BattleCell::Make(Object& parent) {
     renderer.SetSortingLayer(SortingLayer(layers::BattleGrids));
     renderer.SetSortingOrder(1);
     // Taps on the cell reach the marker above it.
-    constexpr Vec2 half = BattleGridView::GridElementSize / 2.f;
+    constexpr Vec2 Half = BattleGridView::GridElementSize / 2.f;
     object.Add<PolygonCollider>(
-        std::vector<PolygonCollider::Path>{{{-half.x, 0}, {0, half.y}, {half.x, 0}, {0, -half.y}}});
+        std::vector<PolygonCollider::Path>{{{-Half.x, 0}, {0, Half.y}, {Half.x, 0}, {0, -Half.y}}});
     return object.Add<BattleCell>();
 }
 

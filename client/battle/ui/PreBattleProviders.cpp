@@ -29,6 +29,7 @@ void PreBattleAllUnitsProvider::ApplyFilter(const UnitFilter& filter) {
     }
     // By type, and within a type in the configuration's order.
     std::vector<std::pair<UnitFullInformation, std::size_t>> ordered;
+    ordered.reserve(_units.size());
     for (auto& unit : _units) ordered.emplace_back(std::move(unit), ordered.size());
     std::ranges::sort(ordered, [](const auto& a, const auto& b) {
         return std::tuple(a.first.Prototype->type, a.second) < std::tuple(b.first.Prototype->type, b.second);

@@ -293,7 +293,7 @@ void UnitView::OnDrag(PointerEventData& event) {
              Physics::Current().CollidersAt(Vec2(pointer), LayerMask(Layer(layers::BattleGrids)))) {
             auto* grid = collider->GetObject().Get<BattleGridView>();
             if (grid && grid != GridView.Get()) {
-                Level->TryChangeUnitGridSide(*this, grid->Side).Forget();
+                Level->TryChangeUnitGridSide(this, grid->Side).Forget();
                 break;
             }
         }

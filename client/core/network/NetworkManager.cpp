@@ -19,7 +19,7 @@ constexpr int ReceiveChunkSize = 4096;
 void LogCurrentFailure(log::Level level) {
     try {
         throw;
-    } catch (const Cancelled&) {
+    } catch (const Cancelled&) { // NOLINT(bugprone-empty-catch): a stop is no failure, and is not logged.
     } catch (const std::exception& failure) {
         const char* description = failure.what();
         log::Write(level, "{}", fmt::make_format_args(description));
@@ -114,7 +114,7 @@ Task<> NetworkManager::RunCycle() {
 
     try {
         co_await WithCancellation(DelayRealtime(ReconnectPause), stop);
-    } catch (const Cancelled&) {
+    } catch (const Cancelled&) { // NOLINT(bugprone-empty-catch): stopped during the pause, so no attempt follows.
     }
 }
 

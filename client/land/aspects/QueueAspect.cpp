@@ -60,7 +60,7 @@ Task<> QueueAspect::WaitForFirst(CancellationToken token) {
         if (_floatingBubbleConfig.IsActive) HideBubble();
         co_return;
     }
-    const Ref<QueueItem> first = queue.front();
+    const Ref<QueueItem>& first = queue.front();
     co_await IPlayerContextExtension::WaitUntilServerTime(_gameController, first->End, token);
     StateChanged.Raise();
     const auto prototype = _gameController.ConfigProvider().UnitPrototypes().Get(first->ItemId);

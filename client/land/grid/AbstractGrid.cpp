@@ -10,16 +10,14 @@ CellSpiral::Iterator& CellSpiral::Iterator::operator++() {
     if (r == 0 || (o.x == r && o.y == -1)) {
         _radius = r + 1;
         o = {_radius, 0};
-    } else if (o.x == r && o.y >= 0 && o.y < r) {
+    } else if (o.x == r && o.y < r) {
         ++o.y;
     } else if (o.y == r && o.x > -r) {
         --o.x;
     } else if (o.x == -r && o.y > -r) {
         --o.y;
-    } else if (o.y == -r && o.x < r) {
-        ++o.x;
     } else {
-        ++o.y;
+        ++o.x;
     }
     return *this;
 }

@@ -127,7 +127,7 @@ Task<> LandLevelManager::LoadLand(Ref<LandPrototype> land, ProgressCallback prog
         }
         step(2);
 
-        co_await LoadEncounters(*_encounterFactory, land->encounters.OrEmpty());
+        co_await LoadEncounters(_encounterFactory, land->encounters.OrEmpty());
         step(3);
         for (const auto& item : land->dungeons.OrEmpty()) {
             Dungeon::Create(item, _gameController->ConfigProvider(), *this, *_networkManager);
@@ -139,7 +139,7 @@ Task<> LandLevelManager::LoadLand(Ref<LandPrototype> land, ProgressCallback prog
         step(5);
 
         if (_gameController->IsCurrentLandOwner())
-            co_await LoadEncounters(*_encounterFactory, _questManager->GetQuestEncountersForMap(land->name));
+            co_await LoadEncounters(_encounterFactory, _questManager->GetQuestEncountersForMap(land->name));
         step(6);
 
         if (const auto player = _gameController->Player()) {
@@ -147,7 +147,7 @@ Task<> LandLevelManager::LoadLand(Ref<LandPrototype> land, ProgressCallback prog
             for (const auto& state : player->RandomEncounters.OrEmpty()) {
                 if (!state.KilledAt && state.Encounter.Map == land->name) random.push_back(state.Encounter.Encounter);
             }
-            co_await LoadEncounters(*_encounterFactory, std::move(random));
+            co_await LoadEncounters(_encounterFactory, std::move(random));
         }
         Report(progress, 1);
     }
@@ -261,7 +261,7 @@ void LandLevelManager::GameControllerOnEncountersChanged(const ChangeSet<LandEnc
             });
             if (isHere) added.push_back(item);
         }
-        LoadEncounters(*_encounterFactory, std::move(added)).Forget();
+        LoadEncounters(_encounterFactory, std::move(added)).Forget();
     }
     if (changes.Removed) {
         for (const auto& item : *changes.Removed) {
@@ -280,7 +280,7 @@ void LandLevelManager::QuestManagerOnQuestAcquired(const QuestStatus& status) {
     for (const auto& task : _questManager->GetEncounterCompletedQuestTask(status)) {
         if (task && task->Map == land->name) items.push_back(task->EncounterItem);
     }
-    LoadEncounters(*_encounterFactory, std::move(items)).Forget();
+    LoadEncounters(_encounterFactory, std::move(items)).Forget();
 }
 
 bool LandLevelManager::CanEnterMoveMode() const {

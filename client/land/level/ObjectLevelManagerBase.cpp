@@ -46,13 +46,13 @@ Vector2i ObjectLevelManagerBase::FindNearestFreeCell(Vector2i testingPos) {
     return testingPos;
 }
 
-Task<> ObjectLevelManagerBase::LoadEncounters(Encounter::Factory& factory, std::vector<LandEncounterItem> items) {
+Task<> ObjectLevelManagerBase::LoadEncounters(Encounter::Factory* factory, std::vector<LandEncounterItem> items) {
     std::vector<Vector2i> claimed;
     std::vector<Task<Handle<Encounter>>> creations;
     creations.reserve(items.size());
     for (LandEncounterItem item : items) {
         // One unknown encounter must not keep the rest of the land from standing.
-        if (!factory.Knows(item.type)) {
+        if (!factory->Knows(item.type)) {
             log::Info("No encounter of the type {} at {}", item.type, item.pos.ToString());
             continue;
         }
@@ -63,7 +63,7 @@ Task<> ObjectLevelManagerBase::LoadEncounters(Encounter::Factory& factory, std::
             }
         }
         claimed.push_back(item.pos);
-        creations.push_back(factory.CreateAsync(item, false));
+        creations.push_back(factory->CreateAsync(item, false));
     }
     for (const auto& creation : creations) co_await creation;
 }
@@ -85,11 +85,11 @@ Task<> ObjectLevelManagerBase::ShowEncounter(Guid encounterId) {
     if (encounter) Select(encounter.Get());
 }
 
-Task<> ObjectLevelManagerBase::ShowConstruction(Construction& construction) {
-    // The server may take the building away while the camera travels to it.
-    const Handle<Construction> shown(construction);
-    co_await MoveCameraTo(construction.GetBounds().Center());
-    if (shown) Select(shown.Get());
+Task<> ObjectLevelManagerBase::ShowConstruction(Handle<Construction> construction) {
+    if (!construction) co_return;
+    co_await MoveCameraTo(construction->GetBounds().Center());
+    // The server may have taken the building away while the camera travelled to it.
+    if (construction) Select(construction.Get());
 }
 
 Task<> ObjectLevelManagerBase::ShowConstructionByType(std::string type) {

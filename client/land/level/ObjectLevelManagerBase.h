@@ -47,7 +47,7 @@ public:
 
     // Each moves the camera to the object and selects it; when there is none, it does nothing.
     Task<> ShowEncounter(Guid encounterId);
-    Task<> ShowConstruction(Construction& construction);
+    Task<> ShowConstruction(Handle<Construction> construction);
     Task<> ShowConstructionByType(std::string type);
     Task<> ShowConstructionCanTrainUnit(std::string unitId);
     Task<> ShowConstructionThatUseWorkers();
@@ -65,7 +65,7 @@ protected:
     Vector2i FindNearestFreeCell(Vector2i testingPos);
 
     /// Each at the nearest cell that neither a registered object nor another of the batch takes.
-    Task<> LoadEncounters(Encounter::Factory& factory, std::vector<LandEncounterItem> items);
+    Task<> LoadEncounters(Encounter::Factory* factory, std::vector<LandEncounterItem> items);
 
 private:
     Task<> MoveCameraTo(Vec2 target);

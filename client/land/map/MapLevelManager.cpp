@@ -87,14 +87,14 @@ Task<> MapLevelManager::Load() {
     LoadPlayerLandEntry();
     LoadFriendLandEntries();
     LoadGlobalProducers();
-    co_await LoadEncounters(*_encounterFactory, _questManager->GetQuestEncountersForMap(_mapName));
+    co_await LoadEncounters(_encounterFactory, _questManager->GetQuestEncountersForMap(_mapName));
     std::vector<LandEncounterItem> random;
     if (const auto player = _gameController->Player()) {
         for (const auto& state : player->RandomEncounters.OrEmpty()) {
             if (!state.KilledAt && state.Encounter.Map == _mapName) random.push_back(state.Encounter.Encounter);
         }
     }
-    co_await LoadEncounters(*_encounterFactory, std::move(random));
+    co_await LoadEncounters(_encounterFactory, std::move(random));
     OnCompleteInitialization();
 }
 
@@ -126,7 +126,7 @@ void MapLevelManager::QuestManagerOnQuestAcquired(const QuestStatus& status) {
     for (const auto& task : _questManager->GetEncounterCompletedQuestTask(status)) {
         if (task && task->Map == _mapName) items.push_back(task->EncounterItem);
     }
-    LoadEncounters(*_encounterFactory, std::move(items)).Forget();
+    LoadEncounters(_encounterFactory, std::move(items)).Forget();
 }
 
 void MapLevelManager::OnBeginDrag(PointerEventData& event) {

@@ -52,6 +52,7 @@ ui::Element ArmyTemplate(ArmyUnitPanel& screen) {
     screen.UnitTypeFilter = ArmyTypeFilters();
 
     std::vector<ui::Element> types;
+    types.reserve(screen.UnitTypeFilter.UnitTypeMappings.size());
     for (const auto& mapping : screen.UnitTypeFilter.UnitTypeMappings) types.push_back(TypeToggle(mapping));
 
     return kit::Window("ui.army.title",

@@ -32,38 +32,38 @@ Task<Handle<ObjectLevelManagerBase>> Initialized(Handle<ObjectLevelManagerBase> 
 }
 
 /// The player's own land: on someone else's it is asked for anew, and the wait is for that scene.
-Task<Handle<ObjectLevelManagerBase>> OwnLand(GameController& game, CancellationToken token) {
+Task<Handle<ObjectLevelManagerBase>> OwnLand(GameController* game, CancellationToken token) {
     World& world = World::Current();
     const Handle<Scene> before = world.ActiveScene();
     const bool isThere =
-        game.CurrentScene() == GameController::SceneLand && IPlayerContextExtension::IsCurrentLandOwner(game);
+        game->CurrentScene() == GameController::SceneLand && IPlayerContextExtension::IsCurrentLandOwner(*game);
     if (isThere && before && LevelManagerIn(*before)) co_return *LevelManagerIn(*before);
 
-    const auto player = game.Player();
+    const auto player = game->Player();
     if (!player) throw std::runtime_error("There is no player whose land to go to");
-    game.GetContainer().Resolve<INetworkManager>().SendRequest(LandRequest{.Id = player->Id});
+    game->GetContainer().Resolve<INetworkManager>().SendRequest(LandRequest{.Id = player->Id});
 
     co_await WaitUntil([&] {
         const Scene* now = world.ActiveScene();
         return now && now != before.Get() && now->Name() == GameController::SceneLand &&
-               IPlayerContextExtension::IsCurrentLandOwner(game) && LevelManagerIn(*now);
+               IPlayerContextExtension::IsCurrentLandOwner(*game) && LevelManagerIn(*now);
     });
     token.ThrowIfCancelled();
     co_return co_await Initialized(*LevelManagerIn(*world.ActiveScene()));
 }
 
-Task<Handle<ObjectLevelManagerBase>> LevelManagerOf(GameController& game, std::string mapName,
+Task<Handle<ObjectLevelManagerBase>> LevelManagerOf(GameController* game, std::string mapName,
                                                     CancellationToken token) {
     const std::string scene = GameController::GetSceneByLevelName(mapName);
     if (scene == GameController::SceneLand) co_return co_await OwnLand(game, token);
 
     // After a visit the map is loaded anew, as the way home is.
-    if (game.CurrentScene() == scene && IPlayerContextExtension::IsCurrentLandOwner(game)) {
+    if (game->CurrentScene() == scene && IPlayerContextExtension::IsCurrentLandOwner(*game)) {
         if (Scene* active = World::Current().ActiveScene(); active && LevelManagerIn(*active)) {
             co_return *LevelManagerIn(*active);
         }
     }
-    const Handle<Scene> loaded = co_await game.LoadSceneAsync(scene, true, token);
+    const Handle<Scene> loaded = co_await game->LoadSceneAsync(scene, true, token);
     ObjectLevelManagerBase* level = loaded ? LevelManagerIn(*loaded) : nullptr;
     if (!level) throw std::runtime_error("Loaded scene doesn't have LevelManager");
     co_return co_await Initialized(*level);
@@ -90,11 +90,11 @@ void ShowConstructionInBuildMenu(UIManager& uiManager, const IClientConfigProvid
 
 } // namespace
 
-Task<> GoToTask(Ref<const AbstractQuestTask> task, GameController& gameController, CancellationToken token) {
+Task<> GoToTask(Ref<const AbstractQuestTask> task, GameController* gameController, CancellationToken token) {
     if (const auto* built = dynamic_cast<const ConstructionCompletedQuestTask*>(task.get())) {
         const Handle<ObjectLevelManagerBase> land = co_await LevelManagerOf(gameController, {}, token);
         if (auto* uiManager = land ? land->GetContainer().TryResolve<UIManager>() : nullptr) {
-            ShowConstructionInBuildMenu(*uiManager, gameController.ConfigProvider(), built->ConstructionId);
+            ShowConstructionInBuildMenu(*uiManager, gameController->ConfigProvider(), built->ConstructionId);
         }
     } else if (const auto* upgraded = dynamic_cast<const ConstructionUpgradedQuestTask*>(task.get())) {
         const auto land = co_await LevelManagerOf(gameController, {}, token);
@@ -104,7 +104,7 @@ Task<> GoToTask(Ref<const AbstractQuestTask> task, GameController& gameControlle
         co_await level->ShowEncounter(encounter->EncounterItem.id);
     } else if (const auto* healed = dynamic_cast<const UnitHealedQuestTask*>(task.get())) {
         const auto land = co_await LevelManagerOf(gameController, {}, token);
-        const auto* prototype = gameController.ConfigProvider().UnitPrototypes().OrEmpty().Find(healed->UnitId);
+        const auto* prototype = gameController->ConfigProvider().UnitPrototypes().OrEmpty().Find(healed->UnitId);
         if (prototype && *prototype) co_await land->ShowConstructionCanHealUnitOfType((*prototype)->type);
     } else if (const auto* trained = dynamic_cast<const UnitTrainedQuestTask*>(task.get())) {
         const auto land = co_await LevelManagerOf(gameController, {}, token);

@@ -96,7 +96,7 @@ void QuestTaskItem::FillQuestTask(Ref<const AbstractQuestTask> task) {
 void QuestTaskItem::OnGoTo() {
     if (!_task) return;
     if (_uiManager) _uiManager->CloseAllModals();
-    GoToTask(_task, *_gameController, CancellationToken(*_gameController)).Forget();
+    GoToTask(_task, _gameController, CancellationToken(*_gameController)).Forget();
 }
 
 } // namespace client
