@@ -99,6 +99,20 @@ TEST_F(ResilienceTest, ABattleThatCannotBeShownLeadsBackToTheLand) {
     EXPECT_THAT(LogLines, Contains(HasSubstr("The battle could not start")));
 }
 
+TEST_F(ResilienceTest, ABattleInNoStateToShowLeadsBackToTheLand) {
+    SignIn();
+    for (const auto state : {BattleState::Unknown, static_cast<BattleState>(7)}) {
+        auto snapshot = MakeRef<CombatStateSnapshot>();
+        snapshot->PrototypeName = Thieves;
+        snapshot->State = state;
+        server.Push(
+            EncounterEnterResponse{.EncounterState = MakeRef<EncounterState>({.CombatStateSnapshot = snapshot})});
+        StepUntil([&] { return ActiveScene() == "BattleScene"; });
+        WaitForScene("LandScene");
+    }
+    EXPECT_THAT(LogLines, Contains(HasSubstr("The battle is in no state to show")).Times(2));
+}
+
 TEST_F(ResilienceTest, WhenTheServerRefusesToEndTheBattleThePlayerIsBackOnTheLand) {
     SignIn();
     ShowAnEndedBattleThatTheServerDoesNotHold();

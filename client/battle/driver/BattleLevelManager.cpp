@@ -111,6 +111,10 @@ Task<> BattleLevelManager::StartUp() {
 }
 
 Task<> BattleLevelManager::LoadBattle(Ref<const CombatStateSnapshot> snapshot, ProgressCallback progress) {
+    // A battle in no state that the playback shows would never finish loading.
+    const BattleState state = snapshot->State;
+    if (state != BattleState::Preparing && state != BattleState::InProgress && state != BattleState::Ended)
+        throw std::runtime_error("The battle is in no state to show");
     const auto& config = _gameController->ConfigProvider();
     Encounter = config.EncounterPrototypes().at(snapshot->PrototypeName);
     PlayerType = ControllerType::Player;
