@@ -157,6 +157,7 @@ void BuildMenuConstructionItem::CreateVirtualConstruction() {
 
 ui::Element BuildMenuConstructionTemplate(BuildMenuConstructionItem& row) {
     std::vector<ui::Element> resources;
+    resources.reserve(std::size(row.Resources));
     for (auto& slot : row.Resources) resources.push_back(kit::Cost(slot));
     const ui::Element costs = ui::Column({
         ui::Row({kit::Cost(row.Money).Named("Money"), kit::TimeCost(row.Time).Named("Time")})
