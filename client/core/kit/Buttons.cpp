@@ -9,7 +9,6 @@ namespace {
 
 constexpr float ButtonHeight = 104;
 constexpr float RowButtonWidth = 320;
-constexpr float HudButtonSize = 160;
 
 ui::Element TextButton(ui::Slot<ui::Button> button, const Words& caption, const char* sprite) {
     return Tappable(std::move(button), ui::Row({caption.In(styles::Button).Named("Caption")})

@@ -19,6 +19,12 @@ inline constexpr float MediumIcon = 80;
 inline constexpr float LargeIcon = 144;
 inline constexpr float HugeIcon = 320;
 
+/// A round button over the world.
+inline constexpr float HudButtonSize = 160;
+/// How much of the foot of the screen the HUD's bottom row of buttons takes, with room above for a caption: a row
+/// over the world that stands at the foot of the HUD keeps clear of it.
+inline constexpr float HudFoot = HudButtonSize + WideGap + TightGap;
+
 // Widths for cards in a horizontal list, and for the side column of a large window.
 inline constexpr float NarrowCard = 220;
 inline constexpr float WideCard = 360;

@@ -14,6 +14,7 @@
 #include "client/land/level/LandLevelManager.h"
 #include "client/land/ui/UIManager.h"
 #include "engine/drawing/Camera.h"
+#include "engine/text/Font.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
@@ -30,6 +31,16 @@
 namespace client {
 
 namespace {
+
+constexpr float LinesOf(const ui::TextStyle& style, int lines) {
+    return static_cast<float>(lines) * style.Size * Font::LineHeight;
+}
+
+/// The fullest card, padding and all: its picture, a name on two lines, a line on what it does, and the price on two
+/// lines of icons. A locked building's card shows one line on what it lacks in place of the price.
+constexpr float CardLength = kit::Gap + kit::LargeIcon + LinesOf(kit::styles::Heading, 2) +
+                             LinesOf(kit::styles::Caption, 1) + 2 * kit::SmallIcon + 4 * kit::Gap +
+                             (kit::Gap + kit::TightGap);
 
 /// The rows of one category.
 class BuildMenuConstructionProvider final : public ui::IItemSource {
@@ -242,9 +253,9 @@ ui::Element BuildMenuRootTemplate(BuildMenuRootPanel& panel) {
         ui::Column({
             ui::Row({}).Gap(kit::TightGap).Bind(panel.CategoryTabs).Named("CategoryTabs"),
             kit::List(panel.ScrollView, ui::TemplateOf(BuildMenuConstructionTemplate), {.Direction = ui::Horizontal})
-                .Flex(),
+                .Height(kit::ListLength(1, CardLength)),
         }),
-        kit::WindowSize::Large);
+        kit::WindowSize::Wide);
 }
 
 BuildMenuRootPanel& OpenBuildMenuRoot(UIManagerBase& uiManager) {

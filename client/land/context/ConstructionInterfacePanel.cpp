@@ -4,6 +4,7 @@
 #include "client/core/kit/Buttons.h"
 #include "client/core/kit/Surfaces.h"
 #include "client/core/kit/Texts.h"
+#include "client/core/kit/Theme.h"
 #include "client/core/network/INetworkManager.h"
 #include "client/core/state/GameController.h"
 #include "client/land/aspects/Producer.h"
@@ -129,7 +130,7 @@ ui::Element ConstructionInterfaceTemplate(ConstructionInterfacePanel& panel) {
                  button(panel.ChopButton, "ChopButton", "chop", "ui.construction.chop"),
              })
              .At(ui::Bottom)
-             .Margin({0, 0, 0, 200})});
+             .Margin({0, 0, 0, kit::HudFoot})});
 }
 
 } // namespace client

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/lists/RecyclingList.h"
 #include "tests/land/LandTest.h"
 
 #include <fmt/format.h>
@@ -55,6 +56,52 @@ protected:
         SetScreenSize({1920, 1080});
         Step();
     }
+
+    /// The build menu in each of its categories: the cards are as high as the fullest of them needs and the window no
+    /// higher than they are, so that no bare parchment lies below them.
+    void InspectBuildMenu() {
+        // A card's padding, or the frame's rim and padding, with a few gaps to spare, in units of the layout.
+        constexpr float Most = 120;
+        const std::pair<Vec2, const char*> screens[] = {{{1280, 720}, "en"}, {{1024, 768}, "ru"}, {{2400, 1080}, "ru"}};
+        for (const auto& [size, locale] : screens) {
+            SetScreenSize(size);
+            Localization::Current().SelectLocale(locale);
+            Wait(200ms);
+            const float most = Most * ui::ScreenCanvas::Scale();
+            const std::vector<Object*> tabs = FindAll("CategoryTabs/CategoryTab");
+            ASSERT_FALSE(tabs.empty());
+            // The cards are as high in every category: the fullest card of them all fills its own.
+            float leastBare = size.y;
+            for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+                SCOPED_TRACE(fmt::format("category {} at {}", tab, size.x));
+                Tap(*tabs[tab]);
+                Wait(200ms);
+                ExpectFitsScreen(Get("BuildMenuRootPanel"), kit::TouchSize);
+                const std::vector<Object*> cards = FindAll("BuildMenuConstructionItem");
+                ASSERT_FALSE(cards.empty());
+                for (const Object* card : cards) {
+                    const Rect rect = card->Require<ui::Box>().ScreenRect();
+                    float lowest = rect.Max.y;
+                    card->ForEachInChildren<ui::Graphic>([&](const ui::Graphic& graphic) {
+                        if (&graphic.GetObject() != card)
+                            lowest = std::min(lowest, graphic.GetBox().ScreenRect().Min.y);
+                    });
+                    leastBare = std::min(leastBare, lowest - rect.Min.y);
+                }
+                const auto* list = cards.front()->GetInParents<ui::RecyclingList>();
+                ASSERT_TRUE(list);
+                EXPECT_LE(list->GetBox().ScreenRect().Min.y -
+                              Get("BuildMenuRootPanel/Window").Require<ui::Box>().ScreenRect().Min.y,
+                          most)
+                    << "below the list";
+                SavePicture(fmt::format("land-build-{}-{}", tab, size.x));
+            }
+            EXPECT_LE(leastBare, most) << "below the fullest card, at " << size.x;
+        }
+        Localization::Current().SelectLocale("en");
+        SetScreenSize({1920, 1080});
+        Step();
+    }
 };
 
 TEST_F(LookTest, TheLandsScreensFitEveryScreen) {
@@ -74,6 +121,7 @@ TEST_F(LookTest, TheLandsScreensFitEveryScreen) {
     PressBack();
     Tap("BuildButton");
     Inspect("build");
+    InspectBuildMenu();
     PressBack();
     Construction& barracks = Building("b_barracks");
     Driver().Camera->MoveTo(barracks.GetObject().Position());
