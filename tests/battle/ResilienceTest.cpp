@@ -101,7 +101,9 @@ TEST_F(ResilienceTest, ABattleThatCannotBeShownLeadsBackToTheLand) {
 
 TEST_F(ResilienceTest, ABattleInNoStateToShowLeadsBackToTheLand) {
     SignIn();
-    for (const auto state : {BattleState::Unknown, static_cast<BattleState>(7)}) {
+    // A value beyond the enumeration, as a peer may send it.
+    const auto beyond = static_cast<BattleState>(7); // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
+    for (const auto state : {BattleState::Unknown, beyond}) {
         auto snapshot = MakeRef<CombatStateSnapshot>();
         snapshot->PrototypeName = Thieves;
         snapshot->State = state;

@@ -14,8 +14,6 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
-
 namespace journey {
 
 namespace {
@@ -28,12 +26,13 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string
         const std::string_view text(*entry);
         if (!changes.contains(std::string(text.substr(0, text.find('='))))) result.emplace_back(text);
     }
-    for (const auto& [name, value] : changes) result.push_back(name + '=' + value);
+    for (const auto& [name, value] : changes) result.push_back(std::string(name).append("=").append(value));
     return result;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;

@@ -43,9 +43,9 @@ void Walkthrough::Picture(std::string_view name, Shown shown) {
 
 void Walkthrough::ExpectNothingWrong() {
     EXPECT_THAT(TakeProblems(), IsEmpty()) << "in " << ActiveScene();
-    static const std::regex key(R"([a-z][a-z0-9_]*(\.[a-z0-9_]+)+)");
+    static const std::regex Key(R"([a-z][a-z0-9_]*(\.[a-z0-9_]+)+)");
     for (const std::string& text : ShownTexts())
-        EXPECT_FALSE(std::regex_match(text, key)) << "A key is shown in place of its text: " << text;
+        EXPECT_FALSE(std::regex_match(text, Key)) << "A key is shown in place of its text: " << text;
 }
 
 void Walkthrough::ReadDialogue(std::string_view name) {
