@@ -26,6 +26,16 @@ protected:
         });
     }
 
+    /// Opens the infirmary's screen and puts the first wounded unit into its queue.
+    void HealOneAt(Construction& infirmary) {
+        Tap(infirmary.GetObject());
+        Tap("HealButton");
+        Tap("QueueUnitRow");
+        Settle();
+        Step(2);
+        ASSERT_EQ(infirmary.Healer->GetQueue().size(), 1u);
+    }
+
     void DoubleTapOn(Construction& building) {
         Driver().Camera->MoveTo(building.GetObject().Position());
         Step();
@@ -130,12 +140,7 @@ TEST_F(QueueTest, WithNobodyWoundedTheInfirmaryShowsFourEmptyBedsThatIgnoreTaps)
 TEST_F(QueueTest, AHealedUnitIsCollectedByATapOnItsIcon) {
     SignIn();
     Construction& infirmary = Building("b_infirmary");
-    Tap(infirmary.GetObject());
-    Tap("HealButton");
-    Tap("QueueUnitRow");
-    Settle();
-    Step(2);
-    ASSERT_EQ(infirmary.Healer->GetQueue().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(HealOneAt(infirmary));
 
     Wait(10s);
     // The first slot stands last.
@@ -154,12 +159,7 @@ TEST_F(QueueTest, AHealedUnitIsCollectedByATapOnItsIcon) {
 TEST_F(QueueTest, TheHealerOpensOnItsRunningJobAndFreeSlotRatherThanOnTheLockedOnes) {
     SignIn();
     Construction& infirmary = Building("b_infirmary");
-    Tap(infirmary.GetObject());
-    Tap("HealButton");
-    Tap("QueueUnitRow");
-    Settle();
-    Step(2);
-    ASSERT_EQ(infirmary.Healer->GetQueue().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(HealOneAt(infirmary));
 
     PressBack();
     Tap("HealButton");
