@@ -43,8 +43,7 @@ ui::Element Dropdown(ui::Slot<ui::Dropdown> dropdown) {
             .Background(FieldSprite)
             .Padding({24, 0})
             .MinSize(WideCard, 0)
-            .Height(TouchSize)
-            .Add<ButtonClickSound>();
+            .Height(TouchSize);
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/sound/Sound.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/EventTrigger.h"
 #include "engine/ui/controls/Toggle.h"
 
@@ -18,7 +17,6 @@ void ButtonClickSound::OnCreate() {
 
     if (const auto* button = object.Get<ui::Button>()) Listen(button->Clicked, play);
     if (const auto* toggle = object.Get<ui::Toggle>()) Listen(toggle->ValueChanged, play);
-    if (const auto* dropdown = object.Get<ui::Dropdown>()) Listen(dropdown->Opened, play);
     if (const auto* trigger = object.Get<ui::EventTrigger>()) Listen(trigger->PointerClick, play);
 }
 

@@ -140,14 +140,17 @@ TEST_F(WidgetsTest, ACatalogImageShowsOnlyItsLatestLoadAndNothingAfterAFailure) 
     Step(2);
 }
 
-TEST_F(WidgetsTest, ADropdownsOptionsAndCaptionFollowTheLanguage) {
+TEST_F(WidgetsTest, ADropdownClicksForAChoiceAndItsOptionsAndCaptionFollowTheLanguage) {
     Handle<LocalizedDropdown> dropdown;
     Object& object = Show(kit::Dropdown({}).Add<LocalizedDropdown>(dropdown).Hidden());
     dropdown->SetOptions({{.Text = UiText("ui.common.yes")}, {.Text = UiText("ui.common.no")}});
     object.SetActive(true);
 
+    watches += Sound::Current().EventPosted.Subscribe([this](const std::string& name) { heard.push_back(name); });
     Tap("Dropdown");
+    EXPECT_THAT(heard, testing::IsEmpty()) << "opening the list is no click";
     Tap("Option1");
+    EXPECT_THAT(heard, ElementsAre("ui_click"));
     SelectLocale("ru");
     EXPECT_EQ(TextOf("Dropdown"), "Нет");
     EXPECT_EQ(dropdown->Dropdown().Options()[0].Text, "Да");
