@@ -221,18 +221,20 @@ TEST_F(QueueTest, ATrainingRowDropsTheFractionOfASecondAndAHealingRowRoundsIt) {
     EXPECT_EQ(timeLeftIn("HealerInterfacePanel"), "4s");
 }
 
-TEST_F(QueueTest, ADoubleTapOpensNoQueueOnSomeoneElsesLand) {
+TEST_F(QueueTest, ADoubleTapOpensTheBarracksAndTheInfirmaryOnSomeoneElsesLand) {
     SignIn();
     Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Friends.OrEmpty().at(0)});
     WaitForScene("LandScene");
-    for (const auto& [id, building] : Driver().Constructions) {
-        if (!building->Trainer && !building->Healer) continue;
-        DoubleTapOn(*building);
-        EXPECT_FALSE(IsShown("TrainerPanel"));
-        EXPECT_FALSE(IsShown("HealerInterfacePanel"));
-        return;
+    ASSERT_FALSE(Game().IsCurrentLandOwner());
+    for (const auto& [type, screen] :
+         {std::pair{"b_barracks", "TrainerPanel"}, {"b_infirmary", "HealerInterfacePanel"}}) {
+        SCOPED_TRACE(type);
+        DoubleTapOn(Building(type));
+        EXPECT_TRUE(IsShown(screen));
+        PressBack();
+        Step();
+        EXPECT_FALSE(IsShown(screen));
     }
-    FAIL() << "The neighbour has no barracks or infirmary";
 }
 
 } // namespace
