@@ -2,6 +2,7 @@
 
 #include "localserver/net/Listener.h"
 #include "protocol/messages/Requests.h"
+#include "protocol/messages/Responses.h"
 
 #include <chrono>
 #include <filesystem>
@@ -28,6 +29,8 @@ struct ServerOptions {
     std::function<void(const EVCommon::IRequest&)> OnRequest;
     std::function<void(const std::string&)> OnRefusal;
     std::function<void(const Handshake&)> OnHandshake;
+    /// Keeps each response for which it is true from the client, as a server that sends less would.
+    std::function<bool(const EVCommon::IResponse&)> Withholds;
 };
 
 } // namespace localserver

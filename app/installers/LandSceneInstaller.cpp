@@ -50,9 +50,8 @@ void LandSceneInstaller(Scene& scene) {
     container.BindInstance(uiManager).As<UIManagerBase>();
     EventSystem::Current().SetDefaultSelected(&uiObject);
 
-    // Below every screen that opens later.
+    // Below every screen that opens later. It wakes with the scene and hides itself until the land is loaded.
     LandInterfacePanel& hud = ui::TemplateOf(LandInterfaceTemplate)(canvases.ScreenCanvas);
-    hud.GetObject().SetActive(false);
     uiManager.LandInterface = hud;
     // The level badge also opens the developers' shortcuts, when they are on.
     Object& level = hud.Level->GetObject();

@@ -130,9 +130,11 @@ void Sessions::Send(ConnectionId connection, const std::vector<IResponse>& respo
 
     std::vector<std::uint8_t> message;
     for (const IResponse& response : responses) {
+        if (_options.Withholds && _options.Withholds(response)) continue;
         const auto bytes = protocol::SerializeResponse(response);
         message.insert(message.end(), bytes.begin(), bytes.end());
     }
+    if (message.empty()) return;
     Network.Send(connection, std::move(message));
 }
 

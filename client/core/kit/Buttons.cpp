@@ -2,6 +2,7 @@
 
 #include "client/core/kit/Surfaces.h"
 #include "client/core/widgets/ButtonTabs.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace client::kit {
 
@@ -48,6 +49,16 @@ ui::Element Linked(const ui::Element& element, Handle<Object> Holder::* look, co
     return element.With<Control>([=](Control& control) { control.*look = control.GetObject().Find(child); });
 }
 
+ui::Element HudButtonWith(ui::Slot<ui::Button> button, const ui::Element& picture) {
+    const ui::Element icon = picture.Named("Icon");
+    return Tappable(std::move(button),
+                    ui::Stack({icon}).Background("Sprites/Ui/round_hud").Padding({24, 20, 24, 28}).Size(HudButtonSize));
+}
+
+ui::Element HudCaption(const Words& caption) {
+    return caption.In(styles::Outlined(30)).Anchors().AlignY(0).Margin(-6).Named("Caption");
+}
+
 } // namespace
 
 ui::Element PrimaryButton(ui::Slot<ui::Button> button, const Words& caption) {
@@ -82,14 +93,15 @@ ui::Element IconButton(ui::Slot<ui::Button> button, std::string spriteKey, Tone 
 }
 
 ui::Element HudButton(ui::Slot<ui::Button> button, std::string spriteKey) {
-    const ui::Element icon = ui::Picture(std::move(spriteKey)).Named("Icon");
-    return Tappable(std::move(button),
-                    ui::Stack({icon}).Background("Sprites/Ui/round_hud").Padding({24, 20, 24, 28}).Size(HudButtonSize));
+    return HudButtonWith(std::move(button), ui::Picture(std::move(spriteKey)));
 }
 
 ui::Element HudButton(ui::Slot<ui::Button> button, std::string spriteKey, const Words& caption) {
-    const ui::Element label = caption.In(styles::Outlined(30)).Anchors().AlignY(0).Margin(-6).Named("Caption");
-    return HudButton(std::move(button), std::move(spriteKey)).Holding({label});
+    return HudButton(std::move(button), std::move(spriteKey)).Holding({HudCaption(caption)});
+}
+
+ui::Element HudButton(ui::Slot<ui::Button> button, Handle<ui::Image>& icon, const Words& caption) {
+    return HudButtonWith(std::move(button), ui::Picture().Bind(icon)).Holding({HudCaption(caption)});
 }
 
 ui::Element Selectable(ui::Slot<ui::Toggle> toggle, const ui::Element& look) {

@@ -33,6 +33,8 @@ ui::Element IconButton(ui::Slot<ui::Button> button, std::string spriteKey, Tone 
 /// A large round button over the world, with or without a caption across its foot.
 ui::Element HudButton(ui::Slot<ui::Button> button, std::string spriteKey);
 ui::Element HudButton(ui::Slot<ui::Button> button, std::string spriteKey, const Words& caption);
+/// The same with an icon that code fills.
+ui::Element HudButton(ui::Slot<ui::Button> button, Handle<ui::Image>& icon, const Words& caption);
 
 /// Makes a button, or another kind of control, of a card or anything else.
 template <class Control = ui::Button>

@@ -17,10 +17,8 @@ QueueAspect::QueueAspect(GameController& gameController, INetworkManager& networ
                          Construction& construction)
     : _gameController(gameController), _networkManager(networkManager), _uiManager(uiManager),
       _construction(construction) {
-    // Only the owner works the queue.
-    _doubleClick = construction.DoubleClick.Subscribe([this] {
-        if (_gameController.IsCurrentLandOwner()) OpenScreen();
-    });
+    // On any land: the server decides what a request from the screen may do.
+    _doubleClick = construction.DoubleClick.Subscribe([this] { OpenScreen(); });
 }
 
 QueueAspect::~QueueAspect() = default;

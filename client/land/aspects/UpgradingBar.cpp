@@ -1,5 +1,6 @@
 #include "client/land/aspects/UpgradingBar.h"
 
+#include "client/core/camera/CameraController.h"
 #include "client/core/kit/Bars.h"
 #include "client/core/kit/Texts.h"
 #include "client/core/text/TimeHelper.h"
@@ -14,8 +15,9 @@
 
 namespace client {
 
-void UpgradingBar::Initialize(TimeHelper& timeHelper) {
+void UpgradingBar::Initialize(TimeHelper& timeHelper, CameraController& cameraController) {
     _timeHelper = &timeHelper;
+    _cameraController = &cameraController;
 }
 
 UpgradingBar& UpgradingBar::Create(Pool& pool, Upgradable& upgradable) {
@@ -46,6 +48,11 @@ void UpgradingBar::Update() {
     if (now < _nextRefresh) return;
     _nextRefresh = now + 1;
     UpdateTimerGUI();
+}
+
+void UpgradingBar::LateUpdate() {
+    const float scale = _cameraController->ScreenScale();
+    GetObject().SetLocalScale({scale, scale});
 }
 
 void UpgradingBar::UpdateTimerGUI() {

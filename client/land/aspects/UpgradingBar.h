@@ -13,6 +13,7 @@ class Text;
 
 namespace client {
 
+class CameraController;
 class TimeHelper;
 class Upgradable;
 
@@ -24,7 +25,7 @@ public:
     Handle<ui::Text> Time;
     Handle<ui::Slider> Slider;
 
-    void Initialize(TimeHelper& timeHelper);
+    void Initialize(TimeHelper& timeHelper, CameraController& cameraController);
 
     /// Takes a bar from the pool for the aspect, which then holds it.
     static UpgradingBar& Create(Pool& pool, Upgradable& upgradable);
@@ -35,11 +36,14 @@ public:
 
     /// Refreshes once a second of real time, without a task of its own for each bar.
     void Update() override;
+    /// Keeps its size on the screen, whatever the zoom.
+    void LateUpdate() override;
 
 private:
     void Load(Pool& pool, Upgradable& upgradable);
 
     TimeHelper* _timeHelper = nullptr;
+    CameraController* _cameraController = nullptr;
     Pool* _pool = nullptr;
     Handle<Upgradable> _upgradable;
     Subscriptions _subscriptions;

@@ -125,7 +125,8 @@ ui::Element ConstructionInterfaceTemplate(ConstructionInterfacePanel& panel) {
                  kit::HudButton(panel.SpeedUpButton, "Sprites/Icon/speed_up", panel.SpeedUpCost).Named("SpeedUpButton"),
                  button(panel.TrainButton, "TrainButton", "train", "ui.construction.train"),
                  button(panel.HealButton, "HealButton", "heal", "ui.construction.heal"),
-                 button(panel.CollectButton, "CollectButton", "collect", "ui.construction.collect"),
+                 kit::HudButton(panel.CollectButton, panel.CollectButtonIcon, "ui.construction.collect")
+                     .Named("CollectButton"),
                  button(panel.MoveButton, "MoveButton", "move", "ui.construction.move"),
                  button(panel.ChopButton, "ChopButton", "chop", "ui.construction.chop"),
              })

@@ -1,6 +1,7 @@
 #include "client/land/entrances/Entrances.h"
 
 #include "client/core/assets/ResourceManager.h"
+#include "client/core/geometry/Geometry.h"
 #include "client/core/kit/Theme.h"
 #include "client/core/network/INetworkManager.h"
 #include "client/core/state/GameController.h"
@@ -66,15 +67,14 @@ ZoneBlocker& ZoneBlocker::Create(const LandZoneBlockerItem& item, Object& parent
                                  INetworkManager& networkManager, LandLevelManager& landLevelManager) {
     Object& object = parent.CreateChild("ZoneBlocker");
     object.SetLayer(engine::Layer(Layer));
-    // The footprint's own outline, from its bottom corner: a stretched cell would be right only for square ones.
-    const auto sx = static_cast<float>(item.Size.x);
-    const auto sy = static_cast<float>(item.Size.y);
-    const std::vector<Vec2> corners{
-        {128 * (sy - sx), 64 * (sx + sy)}, {128 * sy, 64 * sy}, {0, 0}, {-128 * sx, 64 * sx}};
-    auto& renderer = object.Add<MeshRenderer>(Mesh(corners, {2, 3, 0, 2, 0, 1}));
+    // One land cell, stretched by the zone's size about its place: the layout that servers send is made for that.
+    const Vec2 cell(static_cast<float>(LandGrid::GridElementSize.x), static_cast<float>(LandGrid::GridElementSize.y));
+    auto& renderer = object.Add<MeshRenderer>(Cell::CreateMesh(cell.x, cell.y));
     renderer.Tint = kit::colors::Ink.WithAlpha(0.35f);
     renderer.SetSortingLayer(engine::SortingLayer(SortingLayer));
-    object.Add<PolygonCollider>(std::vector<PolygonCollider::Path>{corners});
+    object.Add<PolygonCollider>(
+        std::vector<PolygonCollider::Path>{{{0, cell.y / 2}, {-cell.x / 2, 0}, {0, -cell.y / 2}, {cell.x / 2, 0}}});
+    object.SetLocalScale({static_cast<float>(item.Size.x), static_cast<float>(item.Size.y)});
 
     auto& blocker = object.Add<ZoneBlocker>();
     blocker._gameController = &gameController;

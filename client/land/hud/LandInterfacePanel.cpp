@@ -55,6 +55,8 @@ void LandInterfacePanel::OnCreate() {
     }
     ApplyGuildRule(_gameController->GuildInfo() != nullptr);
     GameControllerOnPreconditionMaybeChanged();
+    // Awake before `Load`, which then has the last word on the chat button; hidden until the land UI shows it.
+    SetActive(false);
 }
 
 void LandInterfacePanel::OnEnable() {

@@ -204,9 +204,12 @@ void QueueSlotRow::Load(QueueAspect& aspect, int slot) {
         if (!prototype) return;
         _queueItem = queue[slot];
         Icon->SetSprite(ResourceManager::LoadUnitIcon(prototype->icon));
+        const auto remaining = static_cast<float>(_queueItem->SecondsRemainAt(_gameController->CurrentServerTime()));
         Slider->SetRange(0, static_cast<float>(_queueItem->Duration()));
+        // Also for a job that is ready already, which the frame's refresh no longer touches.
+        Slider->SetValue(static_cast<float>(_queueItem->Duration()) - remaining);
         Unit->SetActive(true);
-        ShowReady(_queueItem->SecondsRemainAt(_gameController->CurrentServerTime()) <= 0);
+        ShowReady(remaining <= 0);
         Update();
     } else if (slot < max) {
         CurrentState = State::Empty;
@@ -223,7 +226,10 @@ void QueueSlotRow::ShowReady(bool isReady) {
     RemoveButton->SetActive(!isReady);
     const bool isHealer = _aspect && IsHealer(*_aspect);
     SpeedUpButton->SetActive(!isReady && !isHealer);
-    IconButton->SetInteractable(isReady && isHealer);
+    // Once ready, a tap on the icon collects too. A unit in training keeps its colours meanwhile; a wounded one is
+    // grey.
+    IconButton->GreysWhenDisabled = isHealer;
+    IconButton->SetInteractable(isReady);
     // A trained unit says it is ready; a healed one just drops its bar.
     ReadyText->GetObject().SetActive(isReady && !isHealer);
     ElapsedText->GetObject().SetActive(!isReady || isHealer);

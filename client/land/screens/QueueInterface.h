@@ -75,7 +75,7 @@ public:
 
     State CurrentState = State::Empty;
     Handle<ui::Image> Icon;
-    /// A healed unit's icon collects it too.
+    /// A ready unit's icon collects it too.
     Handle<ui::Button> IconButton;
     Handle<ui::Button> SuccessButton;
     Handle<ui::Button> RemoveButton;

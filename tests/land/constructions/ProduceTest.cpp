@@ -1,7 +1,9 @@
+#include "client/core/assets/ResourceManager.h"
 #include "client/core/camera/CameraController.h"
 #include "client/land/aspects/Producer.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
 #include "engine/drawing/Camera.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Box.h"
 #include "rules/economy/GameLogic.h"
 #include "tests/land/LandTest.h"
@@ -92,6 +94,37 @@ TEST_F(ProduceTest, GoodsCollectedFromTheSelectedBuildingRiseClearOfItsNamePlate
         if (frame == 10) SavePicture("collected_selected");
     }
     EXPECT_GT(rising, 0);
+}
+
+TEST_F(ProduceTest, TheCollectButtonShowsWhatTheBuildingProduces) {
+    RestartProduction();
+    SignIn();
+    for (const auto& [type, resource] : {std::pair{"b_cottage", "gold"}, {"b_sawmill", "wood"}}) {
+        SCOPED_TRACE(type);
+        Construction& building = Building(type);
+        Driver().Camera->MoveTo(building.GetObject().Position());
+        Step();
+        Tap(building.GetObject());
+        ASSERT_TRUE(IsShown("CollectButton"));
+        EXPECT_EQ(Get("CollectButton/Icon").Require<ui::Image>().GetSprite(),
+                  ResourceManager::LoadResourceIcon(resource));
+        SavePicture(fmt::format("collect_button_{}", resource));
+        PressBack();
+    }
+}
+
+TEST_F(ProduceTest, AProducerOfNothingHasACollectButtonWithNoIcon) {
+    EditBuildings([](std::string& buildings) {
+        const std::string cottage = R"("resources": { "gold": 60 })";
+        const std::size_t at = buildings.find(cottage);
+        ASSERT_NE(at, std::string::npos);
+        buildings.replace(at, cottage.size(), R"("resources": {})");
+    });
+    RestartProduction();
+    SignIn();
+    Tap(Building("b_cottage").GetObject());
+    ASSERT_TRUE(IsShown("CollectButton"));
+    EXPECT_EQ(Get("CollectButton/Icon").Require<ui::Image>().GetSprite(), nullptr);
 }
 
 TEST_F(ProduceTest, ABubbleOffScreenStandsStillUntilItComesBackIntoView) {

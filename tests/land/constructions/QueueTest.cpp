@@ -2,8 +2,10 @@
 #include "client/core/kit/Theme.h"
 #include "client/land/aspects/QueueAspect.h"
 #include "client/land/screens/QueueInterface.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/LocalizedText.h"
 #include "engine/ui/layout/Box.h"
+#include "localserver/LocalServer.h"
 #include "tests/land/LandTest.h"
 
 namespace client {
@@ -79,6 +81,50 @@ TEST_F(QueueTest, ABarracksTrainsAUnitThatIsCollectedWhenReady) {
     Step(2);
     EXPECT_THAT(server.Received<ConstructionTrainCollectRequest>(), SizeIs(1));
     EXPECT_EQ(Game().Player()->army.Get("u_ranger").AliveCount, before + 1);
+}
+
+TEST_F(QueueTest, ATrainingUnitKeepsItsColoursAndItsIconCollectsItOnceReady) {
+    server.SetResource("special", 100);
+    SignIn();
+    DoubleTapOn(Building("b_barracks"));
+    Tap("QueueUnitRow");
+    Settle();
+    Step();
+    const auto isGrey = [&] { return Get("TrainerPanel/IconButton").Require<ui::Box>().IsGreyed; };
+    EXPECT_FALSE(isGrey());
+    EXPECT_FALSE(IsInteractable("TrainerPanel/IconButton"));
+
+    Tap("TrainerPanel/QueueSlotRow/SpeedUpButton");
+    Settle();
+    Step();
+    ASSERT_TRUE(IsShown("TrainerPanel/ReadyText"));
+    EXPECT_FALSE(isGrey());
+    Tap("TrainerPanel/IconButton");
+    Settle();
+    EXPECT_THAT(server.Received<ConstructionTrainCollectRequest>(),
+                ElementsAre(Field(&ConstructionTrainCollectRequest::Index, 0)));
+}
+
+TEST_F(QueueTest, AScreenThatOpensOnAReadyUnitShowsItsBarFull) {
+    // Someone else's barracks, where no bubble collects the unit before the screen is open.
+    server.Local().CreateAccount();
+    const Guid neighbour = server.Local().Players().at(1);
+    server.Local().EditProfile(neighbour, [&](EVCommon::Player& player) {
+        auto trainer = MakeRef<TrainerConfig>();
+        trainer->queueState.Items.OrCreate().push_back(
+            MakeRef<QueueItem>({.ItemId = "u_ranger", .Start = Now() - 10s, .End = Now() - 5s}));
+        player.Land->composition->push_back(MakeRef<LandCompositionItem>(
+            {.id = Guid::NewGuid(), .type = "b_barracks", .pos = {-2, 12}, .level = 1, .trainer = trainer}));
+    });
+    SignIn();
+    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = neighbour});
+    WaitForScene("LandScene");
+    DoubleTapOn(Building("b_barracks"));
+    ASSERT_TRUE(IsShown("TrainerPanel/ReadyText"));
+    const auto& slider = *Get("TrainerPanel/QueueSlotRow").Require<QueueSlotRow>().Slider;
+    EXPECT_EQ(slider.Value(), slider.MaxValue());
+    EXPECT_FALSE(Get("TrainerPanel/IconButton").Require<ui::Box>().IsGreyed);
+    SavePicture("trainer_ready_on_opening");
 }
 
 TEST_F(QueueTest, AnInfirmaryHealsTheDeadAndTheBackKeyClosesItsScreen) {
@@ -221,18 +267,20 @@ TEST_F(QueueTest, ATrainingRowDropsTheFractionOfASecondAndAHealingRowRoundsIt) {
     EXPECT_EQ(timeLeftIn("HealerInterfacePanel"), "4s");
 }
 
-TEST_F(QueueTest, ADoubleTapOpensNoQueueOnSomeoneElsesLand) {
+TEST_F(QueueTest, ADoubleTapOpensTheBarracksAndTheInfirmaryOnSomeoneElsesLand) {
     SignIn();
     Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Friends.OrEmpty().at(0)});
     WaitForScene("LandScene");
-    for (const auto& [id, building] : Driver().Constructions) {
-        if (!building->Trainer && !building->Healer) continue;
-        DoubleTapOn(*building);
-        EXPECT_FALSE(IsShown("TrainerPanel"));
-        EXPECT_FALSE(IsShown("HealerInterfacePanel"));
-        return;
+    ASSERT_FALSE(Game().IsCurrentLandOwner());
+    for (const auto& [type, screen] :
+         {std::pair{"b_barracks", "TrainerPanel"}, {"b_infirmary", "HealerInterfacePanel"}}) {
+        SCOPED_TRACE(type);
+        DoubleTapOn(Building(type));
+        EXPECT_TRUE(IsShown(screen));
+        PressBack();
+        Step();
+        EXPECT_FALSE(IsShown(screen));
     }
-    FAIL() << "The neighbour has no barracks or infirmary";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "client/core/camera/CameraController.h"
 #include "client/core/widgets/Advantage.h"
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/aspects/UpgradingBar.h"
@@ -5,6 +6,8 @@
 #include "client/land/move/ConstructionTitle.h"
 #include "client/land/screens/ConstructionInfoInterface.h"
 #include "client/land/ui/UIManager.h"
+#include "engine/drawing/Camera.h"
+#include "engine/ui/layout/Box.h"
 #include "tests/land/LandTest.h"
 
 namespace client {
@@ -46,6 +49,37 @@ TEST_F(UpgradeTest, ABarCountsDownTheUpgradeAndABubbleCollectsIt) {
     EXPECT_FALSE(bubbles.ViewOf(hq.FloatingBubbleProvider()));
     EXPECT_FALSE(hq.Upgradable->IsUpgradeReady());
     EXPECT_EQ(Game().Player()->Level(), 2);
+}
+
+TEST_F(UpgradeTest, TheCountdownKeepsItsSizeOnTheScreenWhileTheWheelAndAPinchZoom) {
+    server.EditProfile([&](EVCommon::Player& player) {
+        LandCompositionItem& hq = ItemOf(player, "b_hq");
+        hq.level = 2;
+        hq.upgradeConfig = MakeRef<UpgradeConfig>();
+        hq.upgradeConfig->StartUpgrade(Now(), 3600);
+    });
+    RestartProduction();
+    SignIn();
+    const UpgradingBar& bar = *Building("b_hq").Upgradable->Bar;
+    const auto shownSize = [&] { return bar.GetObject().Require<ui::Box>().ScreenRect().Size(); };
+    const Camera& camera = Resolve<CameraController>().GetCamera();
+    const Vec2 start = shownSize();
+    const float zoom = camera.OrthographicSize;
+
+    // Over the river bank, where nothing stands.
+    Scroll({300, 300}, 10);
+    Step();
+    ASSERT_LT(camera.OrthographicSize, zoom * 0.8f);
+    EXPECT_NEAR(shownSize().x, start.x, 1);
+    EXPECT_NEAR(shownSize().y, start.y, 1);
+    SavePicture("upgrade_bar_zoomed_in");
+
+    Pinch({300, 300}, 700, 100);
+    Step();
+    ASSERT_GT(camera.OrthographicSize, zoom);
+    EXPECT_NEAR(shownSize().x, start.x, 1);
+    EXPECT_NEAR(shownSize().y, start.y, 1);
+    SavePicture("upgrade_bar_zoomed_out");
 }
 
 TEST_F(UpgradeTest, TheUpgradeScreenAsksToPayWhatIsMissingAndSendsTheUpgrade) {

@@ -37,5 +37,23 @@ TEST_F(HudTest, TheArmyAndPreferencesButtonsOpenTheirScreensOnTheLandAndOnTheMap
     ExpectEachScreenOpens(Resolve<MapLevelManager>().GetObject());
 }
 
+TEST_F(HudTest, WithoutAGuildRecordTheChatButtonFollowsTheSwitchUntilAGuildChangeArrives) {
+    server.Withholds = [](const IResponse& response) { return std::holds_alternative<GuildInfoResponse>(response); };
+    SignIn();
+    server.Withholds = nullptr;
+    ASSERT_FALSE(Game().GuildInfo());
+    ASSERT_TRUE(IsShown("ChatButton"));
+    Tap("ChatButton");
+    Step(2);
+    EXPECT_TRUE(IsShown("ChatInterface"));
+    PressBack();
+    Step();
+
+    server.Push(GuildInfoResponse{});
+    EXPECT_FALSE(IsShown("ChatButton"));
+    server.Push(GuildInfoResponse{MakeRef<GuildInfo>({.Id = Guid::NewGuid(), .Name = "Lamplighters"})});
+    EXPECT_TRUE(IsShown("ChatButton"));
+}
+
 } // namespace
 } // namespace client

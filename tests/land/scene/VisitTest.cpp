@@ -1,7 +1,9 @@
 #include "client/core/camera/CameraController.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/entrances/Entrances.h"
+#include "engine/drawing/MeshRenderer.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
 #include "tests/land/LandTest.h"
 
 namespace client {
@@ -27,6 +29,29 @@ TEST_F(VisitTest, TheOwnerClearsABlockedZone) {
     Step();
     EXPECT_THAT(server.Received<ZoneBlockerRemoveRequest>(), SizeIs(1));
     EXPECT_FALSE(IsShown("ZoneBlocker"));
+}
+
+TEST_F(VisitTest, AZoneIsOneCellStretchedByItsSizeAboutItsPlaceAndTakesTapsThere) {
+    SignIn();
+    const LandZoneBlockerItem zone = Game().CurrentLand->ZoneBlockers.OrEmpty().at(0);
+    ASSERT_EQ(zone.Size, Vector2i(4, 4));
+    Object& blocker = Get("ZoneBlocker");
+    const Vec2 place(Driver().Grid().GridPointToWorldPoint(zone.Pos, Anchor::Default));
+    EXPECT_EQ(blocker.Require<MeshRenderer>().GetBounds(), Bounds::FromCenter(place, {4 * 256, 4 * 128}));
+    EXPECT_EQ(blocker.Require<PolygonCollider>().GetBounds(), Bounds::FromCenter(place, {4 * 256, 4 * 128}));
+    LookAt(blocker);
+    SavePicture("zone_blocker_placed");
+
+    // Above its top corner, where the zone's cells would reach if its place were their bottom corner: nothing.
+    TapAt(ScreenPointOf(place + Vec2(0, 400)));
+    Settle();
+    EXPECT_THAT(server.Received<ZoneBlockerRemoveRequest>(), IsEmpty());
+    // Below its place, inside the diamond.
+    TapAt(ScreenPointOf(place + Vec2(0, -200)));
+    Settle();
+    Step();
+    EXPECT_THAT(server.Received<ZoneBlockerRemoveRequest>(),
+                ElementsAre(Field(&ZoneBlockerRemoveRequest::Id, zone.Id)));
 }
 
 TEST_F(VisitTest, ADungeonIsVisitedAndTheHomeButtonLeadsBack) {

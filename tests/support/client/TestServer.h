@@ -74,6 +74,8 @@ public:
 
     /// While it is set, requests wait unread: for a look at the screen before the answer comes.
     bool IsPaused = false;
+    /// While it is set, the responses for which it is true never leave the server.
+    std::function<bool(const EVCommon::IResponse&)> Withholds;
 
     /// Between these two nothing listens on the port. The accounts are kept.
     void Stop();
