@@ -67,15 +67,6 @@ void MapUIManager::OnCreate() {
     Listen(_selectionTracker->SelectionChanged, &MapUIManager::MapSelectionChanged);
 }
 
-void MapUIManager::OnCancel() {
-    if (ModalStack().empty()) return;
-    if (EncounterInterface && ModalStack().back() == &EncounterInterface->GetObject()) {
-        _selectionTracker->Select(nullptr);
-    } else {
-        CloseModal();
-    }
-}
-
 void MapUIManager::OnDestroy() {
     _floatingBubbleDirector->Dispose();
 }

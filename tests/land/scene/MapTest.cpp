@@ -170,7 +170,7 @@ TEST_F(MapTest, AProfileWithoutALandLeavesTheGuardedProducersOffAndTheMapStands)
     EXPECT_THAT(TakeProblems(), Each(HasSubstr("A needed record is absent")));
 }
 
-TEST_F(MapTest, TheBackKeyClosesTheScreensOpenOverTheMap) {
+TEST_F(MapTest, TheBackKeyDoesNothingOnTheMap) {
     SignIn();
     Tap("MapButton");
     WaitForScene("MapScene");
@@ -179,8 +179,17 @@ TEST_F(MapTest, TheBackKeyClosesTheScreensOpenOverTheMap) {
     ASSERT_TRUE(IsShown("PreferencesInterface"));
     PressBack();
     Step(2);
+    EXPECT_TRUE(IsShown("PreferencesInterface"));
+    Tap("PreferencesInterface/CloseButton");
     EXPECT_FALSE(IsShown("PreferencesInterface"));
-    EXPECT_TRUE(Resolve<UIManagerBase>().ModalStack().empty());
+
+    GlobalProducer& producer = **Resolve<MapLevelManager>().GlobalProducers.Find(
+        Guid::Parse("353c1707-a4a4-5825-92a4-a686caa4b230"));
+    DragToMiddle(Get("MapLevelManager/Background"), producer.GetObject().Position());
+    Tap(producer.GetObject());
+    ASSERT_TRUE(IsShown("StartButton"));
+    PressBack();
+    EXPECT_TRUE(IsShown("StartButton"));
     EXPECT_EQ(ActiveScene(), "MapScene");
 }
 
