@@ -24,13 +24,12 @@
 
 #include <fmt/format.h>
 
-
 namespace client {
 
 void UIManager::Initialize(GameController& gameController, Camera& camera, Renderer2DRaycaster& raycaster,
-                           LandLevelManager& landLevelManager,
-                           SelectionTracker& selectionTracker, FloatingTextDirector& floatingTextDirector,
-                           FloatingBubbleDirector& floatingBubbleDirector, UpgradingBar::Pool& upgradingBarPool) {
+                           LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
+                           FloatingTextDirector& floatingTextDirector, FloatingBubbleDirector& floatingBubbleDirector,
+                           UpgradingBar::Pool& upgradingBarPool) {
     _floatingBubbleDirector = &floatingBubbleDirector;
     _upgradingBarPool = &upgradingBarPool;
     _gameController = &gameController;

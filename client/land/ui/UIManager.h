@@ -38,9 +38,9 @@ class SelectionTracker;
 class UIManager final : public UIManagerBase, public ICancelHandler {
 public:
     void Initialize(GameController& gameController, engine::Camera& camera, Renderer2DRaycaster& raycaster,
-                    LandLevelManager& landLevelManager,
-                    SelectionTracker& selectionTracker, FloatingTextDirector& floatingTextDirector,
-                    FloatingBubbleDirector& floatingBubbleDirector, UpgradingBar::Pool& upgradingBarPool);
+                    LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
+                    FloatingTextDirector& floatingTextDirector, FloatingBubbleDirector& floatingBubbleDirector,
+                    UpgradingBar::Pool& upgradingBarPool);
 
     Handle<LandInterfacePanel> LandInterface;
     Handle<client::ConstructionInterfacePanel> ConstructionInterfacePanel;

@@ -86,8 +86,8 @@ TEST_F(MapTest, TheMapPansUnderTheFingerZoomsAndATapOnItClearsTheSelection) {
     EXPECT_GT(size(), closer);
 
     // A tap on the bare map lets go of a guarded producer and closes its pop-up.
-    GlobalProducer& producer = **Resolve<MapLevelManager>().GlobalProducers.Find(
-        Guid::Parse("353c1707-a4a4-5825-92a4-a686caa4b230"));
+    GlobalProducer& producer =
+        **Resolve<MapLevelManager>().GlobalProducers.Find(Guid::Parse("353c1707-a4a4-5825-92a4-a686caa4b230"));
     DragToMiddle(ground, producer.GetObject().Position());
     Tap(producer.GetObject());
     ASSERT_TRUE(IsShown("StartButton"));
@@ -183,8 +183,8 @@ TEST_F(MapTest, TheBackKeyDoesNothingOnTheMap) {
     Tap("PreferencesInterface/CloseButton");
     EXPECT_FALSE(IsShown("PreferencesInterface"));
 
-    GlobalProducer& producer = **Resolve<MapLevelManager>().GlobalProducers.Find(
-        Guid::Parse("353c1707-a4a4-5825-92a4-a686caa4b230"));
+    GlobalProducer& producer =
+        **Resolve<MapLevelManager>().GlobalProducers.Find(Guid::Parse("353c1707-a4a4-5825-92a4-a686caa4b230"));
     DragToMiddle(Get("MapLevelManager/Background"), producer.GetObject().Position());
     Tap(producer.GetObject());
     ASSERT_TRUE(IsShown("StartButton"));
