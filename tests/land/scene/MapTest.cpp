@@ -144,6 +144,11 @@ TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
     EXPECT_THAT(server.Received<GlobalProducerCollectRequest>(),
                 ElementsAre(Field(&GlobalProducerCollectRequest::ProducerId, beaten)));
     EXPECT_THAT(ShownTexts(), Contains(StartsWith("+")));
+    // A tap on it shows its name plate, and one on the bare map takes the plate away.
+    Tap(beatenProducer.GetObject());
+    ASSERT_TRUE(IsShown("ConstructionTitle"));
+    TapAt(PointOn(Get("MapLevelManager/Background")));
+    EXPECT_FALSE(IsShown("ConstructionTitle"));
 
     GlobalProducer& guardedProducer = **map.GlobalProducers.Find(guarded);
     EXPECT_FALSE(guardedProducer.IsEncounterKilled());
