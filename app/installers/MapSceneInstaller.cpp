@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 
 namespace app {
@@ -23,6 +24,8 @@ void MapSceneInstaller(Scene& scene) {
     Object& background = driverObject.CreateChild("Background");
     auto& renderer = background.Add<SpriteRenderer>(&Assets::Current().Require<Sprite>("Maps/global_map"));
     renderer.SetSortingLayer(engine::SortingLayer(layers::Land));
+    // Taps, drags, pinches and the wheel on the bare map reach the driver through this.
+    background.Add<BoxCollider>(renderer.LocalBounds());
     driver.LevelRenderer = renderer;
     driver.LandEntranceParent = scene.CreateObject("LandEntrances");
     driver.GlobalProducersParent = scene.CreateObject("GlobalProducers");

@@ -112,22 +112,26 @@ void InputModule::ProcessScroll() const {
 }
 
 void InputModule::ProcessKeyboard() const {
-    const EventSystem& events = EventSystem::Current();
-    for (const Input::Keystroke& keystroke : Input::Current().Keystrokes()) {
+    EventSystem& events = EventSystem::Current();
+    Input& input = Input::Current();
+    for (const Input::Keystroke& keystroke : input.Keystrokes()) {
         if (const auto* text = std::get_if<std::string>(&keystroke)) {
             Send(events.Selected(), &ITextInputHandler::OnTextInput, *text);
             continue;
         }
 
         const Key key = std::get<Key>(keystroke);
-        if (key == Key::Back && events.IsTyping()) Input::Current().ConsumeBackKey();
+        // A field being typed in keeps the back key, its release included.
+        if (key == Key::Back && events.IsTyping()) input.ConsumeBackKey();
         Send(events.Selected(), &ITextInputHandler::OnKey, key);
-        if (key != Key::Back) continue;
-        // A selected object that takes no back key, such as a counter that shows its tip, leaves it to the default.
-        Object* selected = events.Selected();
-        const bool isTaken = events.IsTyping() || FindHandler<ICancelHandler>(selected) == selected;
-        Send(isTaken ? selected : events.DefaultSelected(), &ICancelHandler::OnCancel);
     }
+
+    // The back key acts as it is let go, not while it is held.
+    if (!input.WasBackKeyReleased() || events.IsTyping()) return;
+    // A selected object that takes no back key, such as a counter that shows its tip, leaves it to the default.
+    Object* selected = events.Selected();
+    Send(FindHandler<ICancelHandler>(selected) == selected ? selected : events.DefaultSelected(),
+         &ICancelHandler::OnCancel);
 }
 
 } // namespace engine

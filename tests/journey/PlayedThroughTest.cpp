@@ -1,4 +1,3 @@
-#include "client/core/camera/CameraController.h"
 #include "client/core/state/GameController.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/level/LandLevelManager.h"
@@ -103,8 +102,7 @@ TEST_F(PlayedThroughTest, ANewcomerPlaysTheStoryToItsEndByTapsAlone) {
 
     // The Baron of Scrap wants more than the army has: the dungeon first.
     ReadDialogue("quest-start");
-    Land().Camera->MoveTo(Get("LandLevelManager/d_quarry").Position());
-    Step();
+    DragToMiddle(Land().GetObject(), Get("LandLevelManager/d_quarry").Position());
     Tap("LandLevelManager/d_quarry");
     WaitForScene("LandScene");
     Picture("dungeon");

@@ -1,7 +1,6 @@
 #include "tests/journey/Walkthrough.h"
 
 #include "client/battle/driver/BattleLevelManager.h"
-#include "client/core/camera/CameraController.h"
 #include "client/core/state/GameController.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
 #include "client/land/constructions/Construction.h"
@@ -133,8 +132,7 @@ void Walkthrough::FightEncounter(std::string_view type) {
     for (const auto& [id, encounter] : level.Encounters) {
         if (!encounter || encounter->Type != type) continue;
         ReadDialogue("dialogue");
-        level.Camera->MoveTo(encounter->GetObject().Position());
-        Step();
+        DragToMiddle(level.GetObject(), encounter->GetObject().Position());
         Tap(encounter->GetObject());
         return Fight();
     }
@@ -159,8 +157,7 @@ void Walkthrough::Retreat() {
 
 void Walkthrough::LookAround() {
     client::Construction& hall = Building("b_hq");
-    Land().Camera->MoveTo(hall.GetObject().Position());
-    Step();
+    DragToMiddle(Land().GetObject(), hall.GetObject().Position());
     Tap(hall.GetObject());
     Step();
     Picture("building");
@@ -232,8 +229,7 @@ void Walkthrough::VisitAFriend() {
     Object* entrances = World::Current().ActiveScene()->Root().Find("LandEntrances");
     Require(entrances && entrances->Children().size() >= 2, "No friend on the map");
     Object& friendLand = *entrances->Children()[1];
-    Resolve<client::CameraController>().MoveTo(friendLand.Position());
-    Step();
+    DragToMiddle(Get("MapLevelManager/Background"), friendLand.Position());
     Tap(friendLand);
     WaitForScene("LandScene");
     Require(!Game().IsCurrentLandOwner(), "The friend's land is not shown");
@@ -361,8 +357,7 @@ void Walkthrough::HealArmy() {
     if (waiting() == 0) return;
     if (!IsShown("HealButton")) {
         client::Construction& infirmary = Building("b_infirmary");
-        Land().Camera->MoveTo(infirmary.GetObject().Position());
-        Step();
+        DragToMiddle(Land().GetObject(), infirmary.GetObject().Position());
         Tap(infirmary.GetObject());
     }
     Tap("HealButton");
@@ -457,8 +452,7 @@ void Walkthrough::CollectWorkOf(client::Construction& building) {
     Require(static_cast<bool>(watched), "The building is gone");
     auto* bubble = bubbles.ViewOf(watched->FloatingBubbleProvider());
     Require(bubble, "The work on " + watched->Type + " never ends");
-    Land().Camera->MoveTo(bubble->GetObject().Position());
-    Step();
+    DragToMiddle(Land().GetObject(), bubble->GetObject().Position());
     Tap(bubble->GetObject());
     Settle();
     Step(2);

@@ -89,6 +89,9 @@ public:
     void DoubleTapAt(engine::Vec2 point);
     void LongPressAt(engine::Vec2 point);
     void Drag(engine::Vec2 from, engine::Vec2 to);
+    /// Drags `ground` (starting where a finger meets it, or something below it in the tree) as often as it takes to
+    /// bring the point of the world to the middle of the screen, or as near as the camera goes.
+    void DragToMiddle(const engine::Object& ground, engine::Vec2 worldPoint);
     void Pinch(engine::Vec2 center, float fromDistance, float toDistance);
     void Scroll(engine::Vec2 point, float notches);
 

@@ -1,5 +1,8 @@
+#include "engine/drawing/Graphics.h"
 #include "engine/input/Input.h"
 #include "tests/support/Harness.h"
+
+#include <algorithm>
 
 namespace support {
 
@@ -11,6 +14,7 @@ namespace {
 constexpr int FramesPerSweep = 8;
 constexpr auto PauseBetweenTaps = 500ms;
 constexpr auto LongPress = 700ms;
+constexpr int MostDragsToFind = 12;
 
 } // namespace
 
@@ -56,6 +60,24 @@ void Harness::Drag(Vec2 from, Vec2 to) {
     FingerDown(from);
     for (int frame = 1; frame <= FramesPerSweep; ++frame) MoveFinger(Lerp(from, to, frame / float{FramesPerSweep}));
     FingerUp(to);
+}
+
+void Harness::DragToMiddle(const Object& ground, Vec2 worldPoint) {
+    const Rect screen{{0, 0}, Graphics::Current().ScreenSize()};
+    const Rect reach = screen.Grown(-screen.Size() * 0.05f);
+    // Near enough to the middle, and well beyond the distance at which a press becomes a drag rather than a tap.
+    const float nearEnough = std::min(screen.Size().x, screen.Size().y) * 0.05f;
+    float distance = glm::distance(ScreenPointOf(worldPoint), screen.Center());
+    for (int drag = 0; drag < MostDragsToFind && distance > nearEnough; ++drag) {
+        const Vec2 from = PointOn(ground);
+        const Vec2 to = glm::clamp(from + screen.Center() - ScreenPointOf(worldPoint), reach.Min, reach.Max);
+        if (glm::distance(from, to) < nearEnough) break;
+        Drag(from, to);
+        // At the edge of the map the camera goes no further.
+        const float now = glm::distance(ScreenPointOf(worldPoint), screen.Center());
+        if (now > distance - 1) break;
+        distance = now;
+    }
 }
 
 void Harness::Pinch(Vec2 center, float fromDistance, float toDistance) {

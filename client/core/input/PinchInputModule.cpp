@@ -66,6 +66,8 @@ void PinchInputModule::ProcessLongPress(const Pointer& pointer) {
     if (!isNew || !isLong || !isStill || !handler || press.PointerPress != handler) return;
 
     _lastClickTime = press.ClickTime;
+    // The press has been answered: letting go of it is no tap as well.
+    press.IsEligibleForClick = false;
     Send(handler, &IPointerLongPressHandler::OnPointerLongPress, press);
 }
 

@@ -57,23 +57,13 @@ void MapUIManager::OnCreate() {
     Listen(_gameController->GlobalProducerResourcesCollected, [this](Guid id, const Amounts& resources) {
         const auto* found = _levelManager->GlobalProducers.Find(id);
         if (!found || !*found || !resources) return;
-        const Vec3 position = ConstructionTitle ? ConstructionTitle->RisingPointOver(**found)
-                                                : BoundsExtensions::GetTopCenterPoint((*found)->GetBounds());
+        const Vec3 position = BoundsExtensions::GetTopCenterPoint((*found)->GetBounds());
         for (const auto& [resource, amount] : *resources) {
             _floatingTextDirector->ShowFloatingText((*found)->GridPosition(), position, fmt::format("+{}", amount),
                                                     ResourceManager::LoadResourceIcon(resource));
         }
     });
     Listen(_selectionTracker->SelectionChanged, &MapUIManager::MapSelectionChanged);
-}
-
-void MapUIManager::OnCancel() {
-    if (ModalStack().empty()) return;
-    if (EncounterInterface && ModalStack().back() == &EncounterInterface->GetObject()) {
-        _selectionTracker->Select(nullptr);
-    } else {
-        CloseModal();
-    }
 }
 
 void MapUIManager::OnDestroy() {

@@ -2,7 +2,7 @@
 
 #include "client/core/Namespaces.h"
 #include "client/core/modal/UIManagerBase.h"
-#include "engine/input/Handlers.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Element.h"
 #include "rules/base/Guid.h"
@@ -50,16 +50,13 @@ class MapLevelManager;
 class SelectionTracker;
 
 /// The world map's modal stack, and the pop-up over a selected encounter. The back key does nothing here.
-class MapUIManager final : public UIManagerBase, public ICancelHandler {
+class MapUIManager final : public UIManagerBase {
 public:
     Handle<client::EncounterInterface> EncounterInterface;
     Handle<client::ConstructionTitle> ConstructionTitle;
 
     void Initialize(GameController& gameController, SelectionTracker& selectionTracker, MapLevelManager& levelManager,
                     FloatingBubbleDirector& floatingBubbleDirector, FloatingTextDirector& floatingTextDirector);
-
-    /// The back key closes the top screen, an encounter's by letting it go.
-    void OnCancel() override;
 
 protected:
     void OnCreate() override;

@@ -95,6 +95,8 @@ Task<> MapLevelManager::Load() {
         }
     }
     co_await LoadEncounters(_encounterFactory, std::move(random));
+    // What the real-window test waits for.
+    log::Info("The map is ready");
     OnCompleteInitialization();
 }
 

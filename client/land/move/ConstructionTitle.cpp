@@ -5,7 +5,6 @@
 #include "client/core/kit/Texts.h"
 #include "client/land/constructions/Construction.h"
 #include "engine/ui/graphics/LocalizedText.h"
-#include "engine/ui/layout/Box.h"
 #include "rules/config/ConstructionPrototype.h"
 
 namespace client {
@@ -24,17 +23,6 @@ void ConstructionTitle::LoadData(const BaseStatefulConstruction& building) {
 
     const Bounds bounds = building.GetBounds();
     GetObject().SetPosition(Vec3(bounds.Center().x, bounds.Max.y + 30, 0));
-    _building = building;
-}
-
-Vec3 ConstructionTitle::RisingPointOver(const BaseStatefulConstruction& building) const {
-    const Bounds bounds = building.GetBounds();
-    Vec3 point(bounds.Center().x, bounds.Max.y, 1);
-    if (GetObject().IsActiveSelf() && _building.Get() == &building) {
-        const Object& plate = GetObject();
-        point.y = plate.Position().y + plate.Get<ui::Box>()->Size().y * plate.LocalScale().y;
-    }
-    return point;
 }
 
 void ConstructionTitle::LateUpdate() {

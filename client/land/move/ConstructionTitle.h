@@ -24,15 +24,11 @@ public:
     void LoadData(const BaseStatefulConstruction& building);
     void Hide() { GetObject().SetActive(false); }
 
-    /// Where what rises from the building starts: over its top, or over this plate while that stands on it.
-    Vec3 RisingPointOver(const BaseStatefulConstruction& building) const;
-
     /// Keeps its size on the screen at any zoom.
     void LateUpdate() override;
 
 private:
     CameraController* _cameraController = nullptr;
-    Handle<const BaseStatefulConstruction> _building;
 };
 
 ui::Element ConstructionTitleTemplate(ConstructionTitle& title);

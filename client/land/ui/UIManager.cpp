@@ -1,7 +1,6 @@
 #include "client/land/ui/UIManager.h"
 
 #include "client/core/assets/ResourceManager.h"
-#include "client/core/camera/CameraController.h"
 #include "client/core/floating/FloatingTextDirector.h"
 #include "client/core/geometry/Geometry.h"
 #include "client/core/input/Renderer2DRaycaster.h"
@@ -21,23 +20,16 @@
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/drawing/Camera.h"
 #include "engine/platform/Application.h"
-#include "engine/tasks/Scheduler.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/ui/layout/Box.h"
 #include "rules/config/UnitPrototype.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <optional>
-
 namespace client {
 
-void UIManager::Initialize(GameController& gameController, Camera& camera, CameraController& cameraController,
-                           Renderer2DRaycaster& raycaster, LandLevelManager& landLevelManager,
-                           SelectionTracker& selectionTracker, FloatingTextDirector& floatingTextDirector,
-                           FloatingBubbleDirector& floatingBubbleDirector, UpgradingBar::Pool& upgradingBarPool) {
-    _cameraController = cameraController;
+void UIManager::Initialize(GameController& gameController, Camera& camera, Renderer2DRaycaster& raycaster,
+                           LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
+                           FloatingTextDirector& floatingTextDirector, FloatingBubbleDirector& floatingBubbleDirector,
+                           UpgradingBar::Pool& upgradingBarPool) {
     _floatingBubbleDirector = &floatingBubbleDirector;
     _upgradingBarPool = &upgradingBarPool;
     _gameController = &gameController;
@@ -189,47 +181,7 @@ void UIManager::ToggleConstructionContextInterface(bool value, Construction* con
     if (construction && value) {
         ConstructionInterfacePanel->LoadData(*construction);
         OpenModal(ConstructionInterfacePanel->GetObject());
-        KeepClearOfContextPanel(*construction).Forget();
     }
-}
-
-Task<> UIManager::KeepClearOfContextPanel(Handle<Construction> construction) {
-    co_await NextFrame();
-    if (!construction || !ConstructionInterfacePanel || !_cameraController || !_camera) co_return;
-    if (!IsModalOpen(ConstructionInterfacePanel->GetObject())) co_return;
-
-    std::optional<float> panelTop;
-    ConstructionInterfacePanel->GetObject().ForEachInChildren<ui::Button>([&](const ui::Button& button) {
-        const float top = button.GetBox().ScreenRect().Max.y;
-        panelTop = panelTop ? std::max(*panelTop, top) : top;
-    });
-    if (!panelTop) co_return;
-
-    // How far the building must rise on screen to stand clear of its panel, and how far it may rise before its
-    // plate runs under the HUD's top row. Where both cannot hold, the plate stays readable.
-    const float bottom = _camera->WorldToScreenPoint(Vec2(construction->GetBounds().Min)).y;
-    float rise = std::max(0.f, *panelTop + ContextPanelClearance - bottom);
-    const std::optional<float> hudBottom = HudTopRowBottom();
-    if (hudBottom && ConstructionTitle && ConstructionTitle->IsActiveAndEnabled()) {
-        const float plateTop = ConstructionTitle->GetObject().Require<ui::Box>().ScreenRect().Max.y;
-        rise = std::min(rise, *hudBottom - ContextPanelClearance - plateTop);
-    }
-    if (rise == 0) co_return;
-    const Vec2 shift = _camera->ScreenToWorldPoint({0, rise}) - _camera->ScreenToWorldPoint({0, 0});
-    _cameraController->MoveTo(Vec2(_camera->GetObject().Position()) - shift);
-}
-
-std::optional<float> UIManager::HudTopRowBottom() const {
-    if (!LandInterface || !LandInterface->IsActiveAndEnabled()) return std::nullopt;
-    std::optional<float> bottom;
-    const auto lower = [&bottom](const ui::Box& box) {
-        if (!box.IsActiveAndEnabled()) return;
-        const float edge = box.ScreenRect().Min.y;
-        bottom = bottom ? std::min(*bottom, edge) : edge;
-    };
-    if (LandInterface->Resources) lower(LandInterface->Resources->Require<ui::Box>());
-    if (LandInterface->PreferencesButton) lower(LandInterface->PreferencesButton->GetBox());
-    return bottom;
 }
 
 bool UIManager::IsInMoveMode() const {
@@ -255,8 +207,7 @@ void UIManager::GameControllerOnLandCompositionItemResourcesCollected(Guid const
     const auto* found = _landLevelManager->Constructions.Find(constructionId);
     if (!found || !*found) return;
     Construction& construction = **found;
-    const Vec3 position = ConstructionTitle ? ConstructionTitle->RisingPointOver(construction)
-                                            : BoundsExtensions::GetTopCenterPoint(construction.GetBounds());
+    const Vec3 position = BoundsExtensions::GetTopCenterPoint(construction.GetBounds());
 
     if (resources) {
         for (const auto& [id, amount] : *resources) {

@@ -8,7 +8,6 @@
 #include "rules/base/Guid.h"
 #include "rules/grid/Vector2i.h"
 
-#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -18,7 +17,6 @@ struct Sprite;
 
 namespace client {
 
-class CameraController;
 class Construction;
 class ConstructionInterfacePanel;
 class ConstructionTitle;
@@ -39,14 +37,10 @@ class SelectionTracker;
 /// the back key.
 class UIManager final : public UIManagerBase, public ICancelHandler {
 public:
-    /// Screen pixels kept free between a selected building and its context panel, and between its name plate and
-    /// the HUD's top row.
-    static constexpr float ContextPanelClearance = 16;
-
-    void Initialize(GameController& gameController, engine::Camera& camera, CameraController& cameraController,
-                    Renderer2DRaycaster& raycaster, LandLevelManager& landLevelManager,
-                    SelectionTracker& selectionTracker, FloatingTextDirector& floatingTextDirector,
-                    FloatingBubbleDirector& floatingBubbleDirector, UpgradingBar::Pool& upgradingBarPool);
+    void Initialize(GameController& gameController, engine::Camera& camera, Renderer2DRaycaster& raycaster,
+                    LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
+                    FloatingTextDirector& floatingTextDirector, FloatingBubbleDirector& floatingBubbleDirector,
+                    UpgradingBar::Pool& upgradingBarPool);
 
     Handle<LandInterfacePanel> LandInterface;
     Handle<client::ConstructionInterfacePanel> ConstructionInterfacePanel;
@@ -84,11 +78,6 @@ private:
     void LandSelectionChanged(ISelectable* current, ISelectable* old);
     void OnMoveModeChanged(bool isMoveModeActive);
     void OnConstructionSelected(Construction* construction);
-    /// Pans the land, once the context panel and the name plate stand, where the panel would cover the building or
-    /// the HUD's top row its plate.
-    Task<> KeepClearOfContextPanel(Handle<Construction> construction);
-    /// The lowest edge of the HUD's top row on screen, when the HUD is shown.
-    std::optional<float> HudTopRowBottom() const;
     void OnConstructionAdded(Construction& construction);
     void OnConstructionRemoved(Construction& construction);
     void OnUpgradeConfigChanged(Construction& construction);
@@ -97,7 +86,6 @@ private:
 
     GameController* _gameController = nullptr;
     Handle<engine::Camera> _camera;
-    Handle<CameraController> _cameraController;
     Handle<Renderer2DRaycaster> _raycaster;
     LandLevelManager* _landLevelManager = nullptr;
     SelectionTracker* _selectionTracker = nullptr;

@@ -1,6 +1,7 @@
 #include "client/land/aspects/Upgradable.h"
 #include "client/land/grid/LandGrid.h"
 #include "client/land/move/MoveInterfacePanel.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "tests/land/LandTest.h"
 
@@ -66,7 +67,7 @@ TEST_F(MoveTest, ABuildingIsMovedToAFreePlaceAndTheServerKeepsItThere) {
     EXPECT_NE(place, home);
 }
 
-TEST_F(MoveTest, TheBackKeyCancelsAMoveAndThenStepsBackThroughTheScreens) {
+TEST_F(MoveTest, TheBackKeyCancelsAMoveAndThenStepsBackThroughTheScreensAsItIsLetGo) {
     RestartProduction();
     SignIn();
     Construction& cottage = Building("b_cottage");
@@ -82,7 +83,12 @@ TEST_F(MoveTest, TheBackKeyCancelsAMoveAndThenStepsBackThroughTheScreens) {
     EXPECT_TRUE(IsShown("BuildButton"));
     EXPECT_TRUE(cottage.IsSelected);
 
-    PressBack();
+    // The key acts as it is let go, not while it is held.
+    engine::Input::Current().PostKeystroke(engine::Key::Back);
+    Step(3);
+    EXPECT_TRUE(cottage.IsSelected);
+    engine::Input::Current().PostBackKeyRelease();
+    Step();
     EXPECT_FALSE(cottage.IsSelected);
     EXPECT_FALSE(IsShown("CancelButton"));
     PressBack();
@@ -107,11 +113,14 @@ TEST_F(MoveTest, ABuildingUnderUpgradeIsSelectedByALongPressButNotMoved) {
     EXPECT_TRUE(cottage.IsSelected);
     EXPECT_FALSE(Driver().IsMoveMode);
 
-    // Once the upgrade is done, the building may move again.
+    // Once the upgrade is done, the building may move again, and the long press does not also collect it.
     Skip(1h);
     Step(2);
+    server.ForgetRequests();
     LongPressAt(PointOn(cottage.GetObject()));
+    Settle();
     EXPECT_TRUE(Driver().IsMoveMode);
+    EXPECT_THAT(server.Received<ConstructionUpgradeCollectRequest>(), IsEmpty());
 }
 
 TEST_F(MoveTest, SomeoneElsesLandOffersNoAction) {

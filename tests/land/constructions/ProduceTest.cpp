@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace client {
@@ -72,28 +73,32 @@ TEST_F(ProduceTest, AProducerOffersItsGoodsOnTheHourAndTheyFloatUpWhenCollected)
     SavePicture("collected");
 }
 
-TEST_F(ProduceTest, GoodsCollectedFromTheSelectedBuildingRiseClearOfItsNamePlate) {
+TEST_F(ProduceTest, GoodsCollectedFromTheSelectedBuildingRiseFromTheTopOfItUnderItsNamePlate) {
     RestartProduction();
     SignIn();
-    Tap(Building("b_cottage").GetObject());
+    Construction& cottage = Building("b_cottage");
+    Tap(cottage.GetObject());
     ASSERT_TRUE(IsShown("ConstructionTitle"));
     Skip(1h);
     Step();
     Tap("CollectButton");
     Settle();
 
-    const Rect plate = Get("ConstructionTitle").Require<ui::Box>().ScreenRect();
-    int rising = 0;
-    for (int frame = 0; frame < 40; ++frame) {
+    const Bounds bounds = cottage.GetBounds();
+    std::optional<Vec3> start;
+    for (int frame = 0; frame < 40 && !start; ++frame) {
         Step();
         for (const Object* text : Get("FloatingTexts").Children()) {
-            if (!text->IsActiveInHierarchy()) continue;
-            ++rising;
-            EXPECT_FALSE(text->Require<ui::Box>().ScreenRect().Overlaps(plate)) << "frame " << frame;
+            if (text->IsActiveInHierarchy()) start = text->Position();
         }
-        if (frame == 10) SavePicture("collected_selected");
     }
-    EXPECT_GT(rising, 0);
+    ASSERT_TRUE(start);
+    EXPECT_NEAR(start->x, bounds.Center().x, 0.5f);
+    // One frame of its rise at most above the roof, which is below the plate.
+    EXPECT_GE(start->y, bounds.Max.y);
+    EXPECT_LT(start->y, Get("ConstructionTitle").Position().y);
+    Step(10);
+    SavePicture("collected_selected");
 }
 
 TEST_F(ProduceTest, TheCollectButtonShowsWhatTheBuildingProduces) {

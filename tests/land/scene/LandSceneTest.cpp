@@ -15,6 +15,10 @@
 #include "engine/ui/layout/Box.h"
 #include "tests/support/client/ClientTest.h"
 
+#include <fmt/format.h>
+
+#include <tuple>
+
 namespace client {
 namespace {
 
@@ -105,70 +109,38 @@ TEST_F(LandSceneTest, WithTheCheatsOnTheCellUnderTheMouseIsNamedForDevelopers) {
     EXPECT_EQ(tester->Position(), Driver().Grid().GridPointToWorldPoint({-4, 5}, AbstractGrid::AnchorType::Default));
 }
 
-TEST_F(LandSceneTest, TheContextPanelNeverCoversTheBuildingItBelongsTo) {
+TEST_F(LandSceneTest, SelectingABuildingAtTheFootOrTheTopOfTheScreenLeavesTheCameraWhereItIs) {
     server.SkipAllQuests();
     SignIn();
-    Construction* cottage = nullptr;
-    for (const auto& [id, construction] : Driver().Constructions) {
-        if (construction->Type == "b_cottage") cottage = construction.Get();
-    }
-    ASSERT_NE(cottage, nullptr);
     Camera& camera = Resolve<Camera>();
-    const auto bottomOnScreen = [&] { return camera.WorldToScreenPoint(Vec2(cottage->GetBounds().Min)).y; };
-
-    // Pan until the cottage stands at the foot of the screen, where its panel will open.
-    Resolve<CameraController>().MoveDelta(camera.ScreenToWorldPoint({0, bottomOnScreen() - 230}) -
-                                          camera.ScreenToWorldPoint({0, 0}));
-    Step();
-    ASSERT_LT(bottomOnScreen(), 300);
-    // The first tap collects what it has made; the second selects it.
-    Tap(cottage->GetObject());
-    Settle();
-    Step(3);
-    Tap(cottage->GetObject());
-    Step(3);
-    ASSERT_TRUE(IsShown("InfoButton"));
-    float panelTop = 0;
-    for (const ui::Button* button : Get("InfoButton").Parent()->GetAllInChildren<ui::Button>())
-        panelTop = std::max(panelTop, button->GetBox().ScreenRect().Max.y);
-    EXPECT_GE(bottomOnScreen(), panelTop);
-    SavePicture("context_panel_low_building");
-}
-
-TEST_F(LandSceneTest, TheNamePlateOfABuildingNearTheTopStandsClearOfTheHud) {
-    server.SkipAllQuests();
-    SignIn();
-    Construction* hall = nullptr;
-    for (const auto& [id, construction] : Driver().Constructions) {
-        if (construction->Type == "b_hq") hall = construction.Get();
-    }
-    ASSERT_NE(hall, nullptr);
-    Camera& camera = Resolve<Camera>();
-    const auto topOnScreen = [&] { return camera.WorldToScreenPoint(Vec2(hall->GetBounds().Max)).y; };
-
-    // Pan until the hall's roof stands just under the resource bars, where its plate will open.
     const float barsBottom = Get("Resources").Require<ui::Box>().ScreenRect().Min.y;
-    Resolve<CameraController>().MoveDelta(camera.ScreenToWorldPoint({0, topOnScreen() - barsBottom + 20}) -
-                                          camera.ScreenToWorldPoint({0, 0}));
-    Step();
-    ASSERT_GT(topOnScreen(), barsBottom - 60);
-    Tap(hall->GetObject());
-    Step(3);
-    ASSERT_TRUE(IsShown("InfoButton"));
-    const Rect plate = Get("ConstructionTitle").Require<ui::Box>().ScreenRect();
-    EXPECT_LE(plate.Max.y, Get("Resources").Require<ui::Box>().ScreenRect().Min.y);
-    EXPECT_LE(plate.Max.y, Get("PreferencesButton").Require<ui::Box>().ScreenRect().Min.y);
-    float panelTop = 0;
-    for (const ui::Button* button : Get("InfoButton").Parent()->GetAllInChildren<ui::Button>())
-        panelTop = std::max(panelTop, button->GetBox().ScreenRect().Max.y);
-    // The hall rises clear of its panel, or, where the plate and the panel leave it too little room, as far as the
-    // plate lets it.
-    const float hudBottom = std::min(Get("Resources").Require<ui::Box>().ScreenRect().Min.y,
-                                     Get("PreferencesButton").Require<ui::Box>().ScreenRect().Min.y);
-    if (camera.WorldToScreenPoint(Vec2(hall->GetBounds().Min)).y < panelTop) {
-        EXPECT_NEAR(plate.Max.y, hudBottom - UIManager::ContextPanelClearance, 1);
+    // Where its context panel would cover the cottage's foot, and where its plate would run under the HUD.
+    for (const auto& [type, isRoof, screenY] :
+         {std::tuple{"b_cottage", false, 230.f}, std::tuple{"b_hq", true, barsBottom - 20}}) {
+        SCOPED_TRACE(type);
+        Construction* found = nullptr;
+        for (const auto& [id, construction] : Driver().Constructions) {
+            if (construction->Type == type) found = construction.Get();
+        }
+        ASSERT_NE(found, nullptr);
+        Construction& building = *found;
+        const Bounds bounds = building.GetBounds();
+        const Vec2 edge = ScreenPointOf(Vec2(bounds.Center().x, isRoof ? bounds.Max.y : bounds.Min.y));
+        const Vec2 from = PointOn(Driver().GetObject());
+        Drag(from, from + Vec2(0, screenY - edge.y));
+        const Vec3 before = camera.GetObject().Position();
+        // A tap collects what it may have made; the next selects it.
+        Tap(building.GetObject());
+        Settle();
+        Step(3);
+        Tap(building.GetObject());
+        Step(3);
+        ASSERT_TRUE(IsShown("InfoButton"));
+        EXPECT_EQ(camera.GetObject().Position(), before);
+        SavePicture(fmt::format("context_panel_{}", type));
+        PressBack();
+        PressBack();
     }
-    SavePicture("name_plate_high_building");
 }
 
 TEST_F(LandSceneTest, WithoutTheCheatsNoCellIsNamed) {

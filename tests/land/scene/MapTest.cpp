@@ -4,6 +4,8 @@
 #include "client/land/entrances/Entrances.h"
 #include "client/land/map/GlobalProducer.h"
 #include "client/land/map/MapLevelManager.h"
+#include "client/land/selection/SelectionTracker.h"
+#include "engine/drawing/Camera.h"
 #include "engine/scene/Scene.h"
 #include "rules/config/GlobalMapComposition.h"
 #include "rules/config/IConfigProvider.h"
@@ -29,8 +31,7 @@ TEST_F(MapTest, TheMapShowsTheLandsAndLeadsToAFriendAndHome) {
     // The first after the player's own is the first friend's.
     const auto& friendLand = entrances[1]->Require<LandEntrance>();
     EXPECT_EQ(friendLand.Item().Id, Game().Player()->Friends.OrEmpty().at(0));
-    Resolve<CameraController>().MoveTo(friendLand.GetObject().Position());
-    Step();
+    DragToMiddle(Get("MapLevelManager/Background"), friendLand.GetObject().Position());
     Tap(friendLand.GetObject());
     WaitForScene("LandScene");
     EXPECT_FALSE(Game().IsCurrentLandOwner());
@@ -44,6 +45,56 @@ TEST_F(MapTest, TheMapShowsTheLandsAndLeadsToAFriendAndHome) {
     Tap("HomeButton");
     WaitForScene("LandScene");
     EXPECT_TRUE(Game().IsCurrentLandOwner());
+}
+
+TEST_F(MapTest, TheMapPansUnderTheFingerZoomsAndATapOnItClearsTheSelection) {
+    SignIn();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    const Object& ground = Get("MapLevelManager/Background");
+    const Object& home = *Resolve<MapLevelManager>().GetObject().GetScene().Root().Find("LandEntrances")->Children()[0];
+    const auto size = [&] { return Resolve<CameraController>().GetCamera().OrthographicSize; };
+    const auto homeOnScreen = [&] { return ScreenPointOf(home.Position()); };
+    SavePicture("map_before_gestures");
+
+    // The wheel zooms in around the pointer, which keeps the same point of the map under it.
+    const float wide = size();
+    const Vec2 pointer = PointOn(ground);
+    const Vec2 underPointer = Resolve<CameraController>().ScreenToWorldPoint(pointer);
+    Scroll(pointer, 10);
+    EXPECT_LT(size(), wide);
+    EXPECT_NEAR(glm::distance(ScreenPointOf(underPointer), pointer), 0, 2);
+
+    // Once the press has become a drag, the map goes with the finger.
+    const Vec2 from = PointOn(ground);
+    FingerDown(from);
+    MoveFinger(from + Vec2(-40, 0));
+    const Vec2 before = homeOnScreen();
+    MoveFinger(from + Vec2(-200, -40));
+    MoveFinger(from + Vec2(-340, -80));
+    FingerUp(from + Vec2(-340, -80));
+    EXPECT_NEAR(homeOnScreen().x, before.x - 300, 2);
+    EXPECT_NEAR(homeOnScreen().y, before.y - 80, 2);
+    SavePicture("map_after_drag");
+
+    // Fingers apart zoom in, together zoom out.
+    const float zoomed = size();
+    Pinch(PointOn(ground), 200, 500);
+    EXPECT_LT(size(), zoomed);
+    const float closer = size();
+    Pinch(PointOn(ground), 600, 200);
+    EXPECT_GT(size(), closer);
+
+    // A tap on the bare map lets go of a guarded producer and closes its pop-up.
+    GlobalProducer& producer =
+        **Resolve<MapLevelManager>().GlobalProducers.Find(Guid::Parse("353c1707-a4a4-5825-92a4-a686caa4b230"));
+    DragToMiddle(ground, producer.GetObject().Position());
+    Tap(producer.GetObject());
+    ASSERT_TRUE(IsShown("StartButton"));
+    TapAt(PointOn(ground));
+    EXPECT_FALSE(IsShown("StartButton"));
+    EXPECT_EQ(Resolve<SelectionTracker>().CurrentSelected(), nullptr);
+    EXPECT_TRUE(Resolve<UIManagerBase>().ModalStack().empty());
 }
 
 TEST_F(MapTest, TheWayHomeOpensAgainWhenTheRequestIsRefusedOrLost) {
@@ -86,19 +137,22 @@ TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
     auto& bubbles = Resolve<FloatingBubbleDirector>();
     FloatingBubbleView* bubble = bubbles.ViewOf(&beatenProducer);
     ASSERT_TRUE(bubble);
-    Resolve<CameraController>().MoveTo(bubble->GetObject().Position());
-    Step();
+    DragToMiddle(Get("MapLevelManager/Background"), bubble->GetObject().Position());
     Tap(bubble->GetObject());
     Settle();
     Step(2);
     EXPECT_THAT(server.Received<GlobalProducerCollectRequest>(),
                 ElementsAre(Field(&GlobalProducerCollectRequest::ProducerId, beaten)));
     EXPECT_THAT(ShownTexts(), Contains(StartsWith("+")));
+    // A tap on it shows its name plate, and one on the bare map takes the plate away.
+    Tap(beatenProducer.GetObject());
+    ASSERT_TRUE(IsShown("ConstructionTitle"));
+    TapAt(PointOn(Get("MapLevelManager/Background")));
+    EXPECT_FALSE(IsShown("ConstructionTitle"));
 
     GlobalProducer& guardedProducer = **map.GlobalProducers.Find(guarded);
     EXPECT_FALSE(guardedProducer.IsEncounterKilled());
-    Resolve<CameraController>().MoveTo(guardedProducer.GetObject().Position());
-    Step();
+    DragToMiddle(Get("MapLevelManager/Background"), guardedProducer.GetObject().Position());
     Tap(guardedProducer.GetObject());
     ASSERT_TRUE(IsShown("StartButton"));
     SavePicture("map_defenders");
@@ -121,7 +175,7 @@ TEST_F(MapTest, AProfileWithoutALandLeavesTheGuardedProducersOffAndTheMapStands)
     EXPECT_THAT(TakeProblems(), Each(HasSubstr("A needed record is absent")));
 }
 
-TEST_F(MapTest, TheBackKeyClosesTheScreensOpenOverTheMap) {
+TEST_F(MapTest, TheBackKeyDoesNothingOnTheMap) {
     SignIn();
     Tap("MapButton");
     WaitForScene("MapScene");
@@ -130,8 +184,17 @@ TEST_F(MapTest, TheBackKeyClosesTheScreensOpenOverTheMap) {
     ASSERT_TRUE(IsShown("PreferencesInterface"));
     PressBack();
     Step(2);
+    EXPECT_TRUE(IsShown("PreferencesInterface"));
+    Tap("PreferencesInterface/CloseButton");
     EXPECT_FALSE(IsShown("PreferencesInterface"));
-    EXPECT_TRUE(Resolve<UIManagerBase>().ModalStack().empty());
+
+    GlobalProducer& producer =
+        **Resolve<MapLevelManager>().GlobalProducers.Find(Guid::Parse("353c1707-a4a4-5825-92a4-a686caa4b230"));
+    DragToMiddle(Get("MapLevelManager/Background"), producer.GetObject().Position());
+    Tap(producer.GetObject());
+    ASSERT_TRUE(IsShown("StartButton"));
+    PressBack();
+    EXPECT_TRUE(IsShown("StartButton"));
     EXPECT_EQ(ActiveScene(), "MapScene");
 }
 
