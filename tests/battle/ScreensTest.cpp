@@ -54,11 +54,9 @@ TEST_F(ScreensTest, TheUnitPanelShowsTheSelectedUnitAndItsSkillsChooseWhereTheMa
     Tap("StartBattleButton");
     PlayUntilPlayerTurn();
     UnitView& ranger = *Level().SelectedUnitView();
-    // The selected unit is tinted blue, yet its own colours still show through.
-    EXPECT_EQ(ranger.Tint(), (Color{0, 0.6f, 1}));
-    const Color drawn = ranger.MainAnimation()->Tint;
-    EXPECT_GE(std::min({drawn.R, drawn.G, drawn.B}), 0.5f);
-    EXPECT_LT(drawn.R, drawn.B);
+    // The selected unit is drawn in the friendly tint as it stands; the others keep their own colours.
+    EXPECT_TRUE(IsDrawnIn(ranger, {0, 0.6f, 1}));
+    EXPECT_TRUE(IsDrawnIn(*Level().enemyGridView->UnitViews.front(), Color()));
     const int hp = ranger.State->HP;
     EXPECT_EQ(TextOf("UnitHP"), fmt::format("{}/{}", hp, ranger.CurrentUpgrade()->stats.hp));
     EXPECT_THAT(ranger.State->Skills, SizeIs(2));
