@@ -7,11 +7,13 @@
 #include "engine/localization/Localization.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/Box.h"
 #include "rules/player/Player.h"
 #include "tests/battle/BattleTest.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace client {
@@ -39,6 +41,23 @@ TEST_F(ScreensTest, TheHudNamesTheAuthorWhilePreparingAndCountsTheWavesOfALongFi
     PlayUntilPlayerTurn();
     EXPECT_EQ(TextOf("WavePanel"), "Wave 1");
     EXPECT_EQ(TextOf("Level"), "1");
+}
+
+TEST_F(ScreensTest, ATapOnTheEnemyWhileTheAuthorIsNamedKeepsTheNameInSightAndThenLetsItGo) {
+    EnterAndStart("e_baron");
+    const auto alpha = [&] { return Get("AuthorLabelText").Require<ui::Box>().Alpha; };
+    Wait(1s);
+    ASSERT_FLOAT_EQ(alpha(), 1);
+
+    Tap("AuthorLabelTrigger");
+    float lowest = alpha();
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        lowest = std::min(lowest, alpha());
+    }
+    EXPECT_FLOAT_EQ(lowest, 1);
+    Wait(5s);
+    EXPECT_FLOAT_EQ(alpha(), 0);
 }
 
 TEST_F(ScreensTest, AOneWaveFightShowsNoWavesAndNoAuthor) {
