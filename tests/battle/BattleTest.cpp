@@ -1,7 +1,13 @@
 #include "tests/battle/BattleTest.h"
 
+#include "client/battle/units/UnitView.h"
+#include "engine/clips/ClipPlayer.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/Graphics.h"
 #include "protocol/Json.h"
 #include "rules/player/Player.h"
+
+#include <algorithm>
 
 namespace client {
 
@@ -37,6 +43,26 @@ void BattleTest::ExpectTheServersBattleAtTheEnd() {
     Settle();
     ASSERT_TRUE(server.Received<EncounterLeaveRequest>().empty()) << "The battle was left before it could be compared";
     EXPECT_EQ(ClientSnapshot(), ServerSnapshot());
+}
+
+bool BattleTest::IsDrawnIn(const UnitView& unit, Color colour) {
+    const ClipPlayer* player = unit.MainAnimation();
+    if (!player) return false;
+    const Clip& clip = player->GetClip();
+    const auto sequence = static_cast<int>(&player->CurrentSequence() - clip.Sequences().data());
+    // A copy: drawing the frame asks the clip again.
+    const auto at = clip.PartsAt(sequence, static_cast<float>(player->CurrentFrame()));
+    const std::vector<Clip::PlacedPart> placed(at.begin(), at.end());
+
+    const auto vertices = Graphics::Current().BuildFrame().Vertices();
+    const auto& parts = clip.GetFigure().Parts();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        // What is wholly transparent at this moment is not drawn at all.
+        if (!parts[i].Picture || placed[i].Tint.A <= 0) continue;
+        if (std::ranges::count(vertices, Pixel::From(colour * placed[i].Tint), &DrawList::Vertex::Tint) == 0)
+            return false;
+    }
+    return true;
 }
 
 std::string BattleTest::ClientSnapshot() const {

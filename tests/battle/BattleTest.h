@@ -28,6 +28,9 @@ protected:
     /// Until the battle is over, while the winners still celebrate: both sides then hold the same battle.
     void ExpectTheServersBattleAtTheEnd();
 
+    /// Whether the frame draws each part of the unit's clip in the colour, times the part's own.
+    static bool IsDrawnIn(const UnitView& unit, Color colour);
+
     /// The client's battle and the server's, written out.
     std::string ClientSnapshot() const;
     std::string ServerSnapshot();

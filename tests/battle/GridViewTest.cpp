@@ -96,10 +96,11 @@ TEST_F(GridViewTest, TheFirstFreeCellIsNearestThePreferredRowAndTheMiddle) {
                                    Vector2i{-1, 0}, Vector2i{1, 0}, Vector2i{-1, 2}, Vector2i{1, 2}));
 }
 
-TEST_F(GridViewTest, AWideUnitIsNeverOfferedACellFromWhichItHangsOffTheGrid) {
+TEST_F(GridViewTest, AWideUnitIsOfferedTheFirstCellThatNoUnitCoversWhereverItReaches) {
     BattleGridView& grid = Grid(GridDirection::LeftBottom);
     Occupy(grid, {0, 0});
-    EXPECT_EQ(grid.GetFirstAvailableCell(0, {2, 1}), Vector2i(0, 1));
+    // From (1, 0) it covers x = 2 as well, which lies outside the layout.
+    EXPECT_EQ(grid.GetFirstAvailableCell(0, {2, 1}), Vector2i(1, 0));
 
     BattleGridView& empty = Grid(GridDirection::LeftBottom, 0);
     EXPECT_EQ(empty.GetFirstAvailableCell(0, Vector2i::one), std::nullopt);

@@ -70,11 +70,16 @@ TEST_F(PlacementTest, AUnitDraggedToAFreeCellMovesAndOneDraggedOffTheGridIsRemov
     Drag(ScreenPointOfCell(grid, from), ScreenPointOfCell(grid, to));
     Step();
     EXPECT_EQ(first.State->Position(), to);
-    EXPECT_EQ(first.Tint(), Color());
+    EXPECT_TRUE(IsDrawnIn(first, Color()));
 
-    // Onto the other ranger: back out of the placement.
+    // Onto the other ranger: it shows that it cannot stand there, and on release it leaves the placement.
     UnitView& second = *grid.UnitViews[1];
-    Drag(ScreenPointOfCell(grid, second.State->Position()), ScreenPointOfCell(grid, to));
+    FingerDown(ScreenPointOfCell(grid, second.State->Position()));
+    Step();
+    MoveFinger(ScreenPointOfCell(grid, to));
+    Step();
+    EXPECT_TRUE(IsDrawnIn(second, {1, 0, 1}));
+    FingerUp(ScreenPointOfCell(grid, to));
     Step(2);
     EXPECT_EQ(Placed(), 1u);
     EXPECT_EQ(TextOf("UnitsCounter"), "1/4");

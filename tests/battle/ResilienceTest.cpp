@@ -134,6 +134,31 @@ TEST_F(ResilienceTest, WhenTheOutcomeIsLostWithTheConnectionAndTheServerHoldsNoB
     EXPECT_THAT(server.Refusals, IsEmpty());
 }
 
+TEST_F(ResilienceTest, AnOutcomeThatComesWhileTheFingerIsOnAUnitsDetailsCloseButtonStaysOnScreen) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    Tap("AutoButton");
+    Tap("OkButton");
+    // While the AI fights, the player looks at one of the units.
+    Tap(Level().playerGridView->UnitViews.front()->GetObject());
+    Tap("UnitInfoButton");
+    Step(2);
+    const Vec2 close = PointOn(Get("UnitInterfacePanel/Window/CloseButton"));
+
+    // The outcome comes between the finger's press and its release.
+    server.IsPaused = true;
+    StepUntil([&] { return Level().State() == BattleState::Ended; }, 300s);
+    Wait(3s);
+    FingerDown(close);
+    server.IsPaused = false;
+    FingerUp(close);
+    Step(2);
+
+    ASSERT_TRUE(IsShown("BattleWinInterfacePanel") || IsShown("BattleDefeatInterfacePanel"));
+    Tap("LeaveButton");
+    WaitForScene("LandScene");
+}
+
 TEST_F(ResilienceTest, InTheArenaBothGridsTakeUnitsAndNoneAreLost) {
     SignIn();
     const Guid arena = server.Profile().Land->encounters.OrEmpty().front().id;

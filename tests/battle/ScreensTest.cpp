@@ -7,11 +7,13 @@
 #include "engine/localization/Localization.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/Box.h"
 #include "rules/player/Player.h"
 #include "tests/battle/BattleTest.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace client {
@@ -41,6 +43,23 @@ TEST_F(ScreensTest, TheHudNamesTheAuthorWhilePreparingAndCountsTheWavesOfALongFi
     EXPECT_EQ(TextOf("Level"), "1");
 }
 
+TEST_F(ScreensTest, ATapOnTheEnemyWhileTheAuthorIsNamedKeepsTheNameInSightAndThenLetsItGo) {
+    EnterAndStart("e_baron");
+    const auto alpha = [&] { return Get("AuthorLabelText").Require<ui::Box>().Alpha; };
+    Wait(1s);
+    ASSERT_FLOAT_EQ(alpha(), 1);
+
+    Tap("AuthorLabelTrigger");
+    float lowest = alpha();
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        lowest = std::min(lowest, alpha());
+    }
+    EXPECT_FLOAT_EQ(lowest, 1);
+    Wait(5s);
+    EXPECT_FLOAT_EQ(alpha(), 0);
+}
+
 TEST_F(ScreensTest, AOneWaveFightShowsNoWavesAndNoAuthor) {
     EnterAndStart(Thieves);
     EXPECT_FALSE(IsShown("AuthorLabelText"));
@@ -54,11 +73,9 @@ TEST_F(ScreensTest, TheUnitPanelShowsTheSelectedUnitAndItsSkillsChooseWhereTheMa
     Tap("StartBattleButton");
     PlayUntilPlayerTurn();
     UnitView& ranger = *Level().SelectedUnitView();
-    // The selected unit is tinted blue, yet its own colours still show through.
-    EXPECT_EQ(ranger.Tint(), (Color{0, 0.6f, 1}));
-    const Color drawn = ranger.MainAnimation()->Tint;
-    EXPECT_GE(std::min({drawn.R, drawn.G, drawn.B}), 0.5f);
-    EXPECT_LT(drawn.R, drawn.B);
+    // The selected unit is drawn in the friendly tint as it stands; the others keep their own colours.
+    EXPECT_TRUE(IsDrawnIn(ranger, {0, 0.6f, 1}));
+    EXPECT_TRUE(IsDrawnIn(*Level().enemyGridView->UnitViews.front(), Color()));
     const int hp = ranger.State->HP;
     EXPECT_EQ(TextOf("UnitHP"), fmt::format("{}/{}", hp, ranger.CurrentUpgrade()->stats.hp));
     EXPECT_THAT(ranger.State->Skills, SizeIs(2));

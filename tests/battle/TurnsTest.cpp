@@ -1,12 +1,13 @@
 #include "client/battle/grid/AttackMarker.h"
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/units/UnitView.h"
-#include "engine/drawing/Camera.h"
-#include "engine/ui/layout/Box.h"
 #include "rules/battle/skills/DamageAreaBehaviours.h"
 #include "rules/battle/skills/SkillPrototype.h"
 #include "rules/player/Player.h"
 #include "tests/battle/BattleTest.h"
+
+#include <algorithm>
+#include <set>
 
 namespace client {
 namespace {
@@ -33,6 +34,15 @@ protected:
         }
         throw std::runtime_error("No enemy is left");
     }
+
+    std::vector<const UnitView*> AllUnits() const {
+        std::vector<const UnitView*> units;
+        for (const BattleGridView* grid : {Level().playerGridView.Get(), Level().enemyGridView.Get()}) {
+            for (const auto& view : grid->UnitViews)
+                if (view) units.push_back(view.Get());
+        }
+        return units;
+    }
 };
 
 TEST_F(TurnsTest, ABattleWonByTappingEnemiesEndsAsTheServersDoes) {
@@ -55,21 +65,43 @@ TEST_F(TurnsTest, ABattleWonByTappingEnemiesEndsAsTheServersDoes) {
         if (turn == 0) {
             Wait(600ms);
             SavePicture("battle-hit");
-            // Even the numbers over the back row stay in view as they rise.
-            const float top = Resolve<Camera>().VisibleArea().Max.y;
-            int texts = 0;
-            for (const Object* text : Get("FloatingTexts").Children()) {
-                if (!text->IsActiveInHierarchy()) continue;
-                ++texts;
-                EXPECT_LE(text->Position().y + text->Require<ui::Box>().Size().y / 2, top);
-            }
-            EXPECT_GT(texts, 0);
         }
     }
     ExpectTheServersBattleAtTheEnd();
     PlayUntilResult();
     EXPECT_TRUE(IsShown("BattleWinInterfacePanel"));
     EXPECT_THAT(server.Refusals, IsEmpty());
+}
+
+TEST_F(TurnsTest, EveryDamageNumberStartsAtTheTopOfTheUnitThatItHitsWhereverTheViewEnds) {
+    StartAgainstThieves(4);
+    PlayUntilPlayerTurn();
+    Tap("AutoButton");
+    Tap("OkButton");
+
+    std::set<const Object*> shown;
+    int checked = 0;
+    while (Level().State() != BattleState::Ended && checked < 30) {
+        Step();
+        for (const Object* text : Get("FloatingTexts").Children()) {
+            if (!text->IsActiveInHierarchy()) {
+                shown.erase(text);
+                continue;
+            }
+            // In the frame in which it shows, it has risen by one frame's step at most.
+            if (!shown.insert(text).second) continue;
+            ++checked;
+            const Vec3 start = text->Position();
+            EXPECT_TRUE(std::ranges::any_of(AllUnits(),
+                                            [&](const UnitView* unit) {
+                                                const Vec3 top = unit->GetTopPoint();
+                                                return std::abs(top.x - start.x) < 1 && start.y >= top.y &&
+                                                       start.y < top.y + 12;
+                                            }))
+                << "A number at " << start.x << ", " << start.y << " stands over no unit's top";
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(TurnsTest, TheMarkerFollowsADragAndATapOnItAttacksThere) {

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/drawing/Image.h"
 #include "engine/drawing/Window.h"
+#include "engine/ui/UiSystem.h"
 
 #include <fmt/format.h>
 
@@ -85,6 +86,9 @@ void Harness::StepUntil(const std::function<bool()>& condition, std::chrono::sec
 void Harness::Frame(std::chrono::nanoseconds length) {
     Clock.Advance(length);
     SettleNetwork();
+    // The game draws each frame, which places what was shown after the frame's own layout; here the answers just
+    // settled may have shown more. A tap of this frame meets it where the player would see it.
+    ui::UiSystem::Current().LayOut();
     _engine->Step();
 }
 

@@ -143,11 +143,9 @@ std::optional<Vector2i> BattleGridView::GetFirstAvailableCell(int preferredRow, 
     });
 
     for (const std::size_t index : order) {
+        // Only the units count: a wide unit may be offered a cell from which it reaches past the layout.
         const Vector2i cell = cells[index];
-        const Bounds2i footprint(cell, size);
-        // A unit must not hang off the grid, or it could never be dragged back onto it.
-        if (!layout.IsBoundsInMap(footprint)) continue;
-        if (GetUnitsViewsAt(footprint).empty()) return cell;
+        if (GetUnitsViewsAt(Bounds2i(cell, size)).empty()) return cell;
     }
     return std::nullopt;
 }

@@ -105,7 +105,11 @@ void BattleInterfacePanel::SetAuthorAlpha(float alpha) {
 Task<> BattleInterfacePanel::AuthorLabelShow() {
     if (!HasAuthor()) co_return;
     AuthorLabelText->SetActive(true);
-    co_await Tween::Run(*this, 0.5f, [this](float t) { SetAuthorAlpha(t); }).SetEase(Ease::InCubic);
+    // From where it stands, so that a label already shown does not blink out.
+    const float from = AuthorLabelText->Require<ui::Box>().Alpha;
+    co_await Tween::Run(*this, 0.5f, [this, from](float t) {
+        SetAuthorAlpha(from + (1 - from) * t);
+    }).SetEase(Ease::InCubic);
 }
 
 Task<> BattleInterfacePanel::AuthorLabelHide() {

@@ -5,11 +5,7 @@
 #include "client/battle/ui/BattleUnitInterfacePanel.h"
 #include "client/battle/ui/BattleWinInterfacePanel.h"
 #include "client/battle/ui/PreBattleInterfacePanel.h"
-#include "client/core/kit/Theme.h"
 #include "client/core/state/GameController.h"
-#include "engine/drawing/Camera.h"
-
-#include <algorithm>
 
 namespace client {
 
@@ -61,11 +57,6 @@ Tween BattleUIManager::ShowDamageText(Vector2i emitter, std::string_view text, V
                                   : type == DamageInfoType::PartialMiss ? *_partialMissText
                                                                         : *_damageText;
     FloatingText& floating = pool.Create();
-    if (const Camera* camera = GetContainer().TryResolve<Camera>()) {
-        // A number over the back row would rise out of sight; it starts low enough to stay in view as it rises.
-        const float room = floating.Offset.y + std::max(floating.Text->Style().Size, kit::MediumIcon);
-        position.y = std::min(position.y, camera->VisibleArea().Max.y - room);
-    }
     const float delay = _delayTracker->GetDelay(emitter);
     const Tween tween = floating.Show(text, position, icon).SetDelay(delay);
     _delayTracker->SetDelay(emitter, delay + Stagger * tween.Duration());

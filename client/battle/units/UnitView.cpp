@@ -177,27 +177,12 @@ namespace {
 
 constexpr Color HighlightTints[] = {{1, 1, 1}, {0, 1, 1}, {0, 0.6f, 1}, {1, 1, 0}, {0, 1, 0.6f}, {1, 0, 0}, {1, 0, 1}};
 
-/// How far the highlight's colour goes over the clip's own. Multiplied at full strength, a tint without red turns a
-/// brown or red unit into a dark silhouette. A selected unit stays readable in its own colours; one being dragged
-/// shows more plainly whether it may stand where it is.
-constexpr float SelectionStrength = 0.3f;
-constexpr float PlacementStrength = 0.6f;
-
-float HighlightStrength(UnitView::HighlightState state) {
-    using enum UnitView::HighlightState;
-    return state == PreBattle || state == Broken || state == CannotPlace ? PlacementStrength : SelectionStrength;
-}
-
 Color HighlightTint(UnitView::HighlightState state) {
     const auto index = static_cast<std::size_t>(state);
     return index < std::size(HighlightTints) ? HighlightTints[index] : Color();
 }
 
 } // namespace
-
-Color UnitView::Tint() const {
-    return _mainAnimation ? HighlightTint(_highlight) : Color();
-}
 
 void UnitView::OnSelect() {
     ToggleHighlight(Level->IsUnitUnderControl(*this) ? HighlightState::Friendly : HighlightState::Enemy);
@@ -220,10 +205,7 @@ bool UnitView::CanUseSkill(const UnitSkill* skill) const {
 void UnitView::ToggleHighlight(HighlightState state) {
     if (!_mainAnimation) return;
     _highlight = state;
-    const Color tint = HighlightTint(state);
-    const float strength = HighlightStrength(state);
-    const auto blend = [strength](float channel) { return 1 - strength + strength * channel; };
-    _mainAnimation->Tint = {blend(tint.R), blend(tint.G), blend(tint.B), 1};
+    _mainAnimation->Tint = HighlightTint(state);
 }
 
 EncounterUnitConfig UnitView::ToEncounterUnitConfig() const {

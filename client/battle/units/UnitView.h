@@ -66,8 +66,6 @@ public:
 
     ClipPlayer* MainAnimation() const { return _mainAnimation.Get(); }
     const std::optional<std::string>& NextAnimation() const { return _nextAnimation; }
-    /// The highlight's colour; the clip shows it blended with its own colours.
-    Color Tint() const;
 
     // Selection and commands
     void OnSelect();

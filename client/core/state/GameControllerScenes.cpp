@@ -124,8 +124,14 @@ void GameController::Apply(const LandResponse& response) {
 }
 
 void GameController::Apply(const EncounterEnterResponse& response) {
-    // A battle that is resumed, at start-up or after a reconnect, does not lead back to where it was resumed.
-    if (!IsInLoadingScene() && _currentScene != SceneBattle) _encounterParentScene = _currentScene;
+    // Each battle leads back to the scene that it was entered from. One resumed at a sign-in was entered from no scene
+    // of the game, and leads to the land rather than into the login or to where an earlier battle began; one entered
+    // again after a broken connection is the same battle, and keeps where it was first entered from.
+    if (IsInLoadingScene()) {
+        _encounterParentScene = SceneLand;
+    } else if (_currentScene != SceneBattle) {
+        _encounterParentScene = _currentScene;
+    }
 
     _player->CurrentEncounter = response.EncounterState;
     LoadScene(SceneBattle);

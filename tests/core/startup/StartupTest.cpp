@@ -117,6 +117,28 @@ TEST_F(StartupTest, RefusedCredentialsLeadBackToTheLoginAndOnToTheLandAgain) {
     EXPECT_EQ(Game().Player()->Id, server.Local().Players().at(1));
 }
 
+TEST_F(StartupTest, ABattleResumedAtASignInLeadsToTheLandAndNotToWhereAnEarlierBattleBegan) {
+    Launch();
+    Tap("LoginViaFacebook");
+    WaitForScene("LandScene");
+    for (int i = 0; i < 20 && IsShown("DialogInterface"); ++i) Tap("NextButton");
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    Game().LoadEncounterScene(server.Profile().Land->encounters.OrEmpty().front().id);
+    WaitForScene("BattleScene");
+
+    server.Push(ErrorResponse{NetworkException::InvalidCredentials});
+    WaitForScene("LoadingScene");
+    Tap("LoginViaFacebook");
+    // The same account, with its battle still going on.
+    WaitForScene("BattleScene");
+    Tap("SurrenderButton");
+    Tap("OkButton");
+    StepUntil([&] { return IsShown("LeaveButton"); });
+    Tap("LeaveButton");
+    WaitForScene("LandScene");
+}
+
 TEST_F(StartupTest, WhatFollowsTheRefusalOfTheCredentialsInItsMessageLeavesThePlayerAtTheLogin) {
     SignIn();
     const auto player = MakeRef<EVCommon::Player>(server.Profile());
