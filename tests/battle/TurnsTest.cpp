@@ -87,7 +87,8 @@ TEST_F(TurnsTest, TheMarkerFollowsADragAndATapOnItAttacksThere) {
     }
     ASSERT_TRUE(to);
 
-    Drag(ScreenPointOf(Vec2(grid.GridPointToWorldPoint(from))), ScreenPointOf(Vec2(grid.GridPointToWorldPoint(*to))));
+    // Taken by the part of its cell that the unit there leaves free.
+    Drag(PointOn(marker.UsedCells().front()->GetObject()), ScreenPointOf(Vec2(grid.GridPointToWorldPoint(*to))));
     ASSERT_EQ(marker.GridPosition(), *to);
     ASSERT_TRUE(marker.CanHitThere());
 
@@ -109,6 +110,26 @@ TEST_F(TurnsTest, ATapOnAnEnemyWithoutAMarkerAttacksNothing) {
     Wait(1s);
     EXPECT_THAT(server.Received<EncounterCommandRequest>(), SizeIs(sent));
     EXPECT_TRUE(IsShown("FinishTurnButton"));
+}
+
+TEST_F(TurnsTest, ADragThatStartsOnAUnitLeavesTheMarkerWhereItWas) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    AttackMarker& marker = Level().GetAttackMarker();
+    ASSERT_TRUE(marker.GetObject().IsActiveSelf());
+    const Vector2i before = marker.GridPosition();
+    BattleGridView& grid = *marker.GridView;
+    std::optional<Vector2i> to;
+    for (const Vector2i cell : *grid.State->Layout()) {
+        if (!to && cell != before && grid.GetUnitsViewsAt({cell, Vector2i::one}).empty()) to = cell;
+    }
+    ASSERT_TRUE(to);
+    const auto sent = server.Received<EncounterCommandRequest>().size();
+
+    Drag(PointOn(SomeEnemy().GetObject()), ScreenPointOf(Vec2(grid.GridPointToWorldPoint(*to))));
+    Step();
+    EXPECT_EQ(marker.GridPosition(), before);
+    EXPECT_THAT(server.Received<EncounterCommandRequest>(), SizeIs(sent));
 }
 
 TEST_F(TurnsTest, RetreatingWhilePreparingEndsTheBattleInDefeat) {
