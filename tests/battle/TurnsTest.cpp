@@ -1,6 +1,7 @@
 #include "client/battle/grid/AttackMarker.h"
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/units/UnitView.h"
+#include "client/core/floating/FloatingText.h"
 #include "engine/drawing/Camera.h"
 #include "engine/ui/layout/Box.h"
 #include "rules/battle/skills/DamageAreaBehaviours.h"
@@ -130,6 +131,23 @@ TEST_F(TurnsTest, ADragThatStartsOnAUnitLeavesTheMarkerWhereItWas) {
     Step();
     EXPECT_EQ(marker.GridPosition(), before);
     EXPECT_THAT(server.Received<EncounterCommandRequest>(), SizeIs(sent));
+}
+
+TEST_F(TurnsTest, ADamageNumberFadesQuicklyAtFirstAndSlowlyAtTheEnd) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    Tap(SomeEnemy().GetObject());
+    const Object* shown = nullptr;
+    StepUntil([&] {
+        for (const Object* text : Get("FloatingTexts").Children()) {
+            if (text->IsActiveInHierarchy()) shown = text;
+        }
+        return shown != nullptr;
+    });
+    // Half way through its fade, a quarter of it is left.
+    const float duration = shown->Require<FloatingText>().Duration;
+    Wait(std::chrono::milliseconds(static_cast<int>(1000 * (0.3f + duration / 2))));
+    EXPECT_NEAR(shown->Require<ui::Box>().Alpha, 0.25f, 0.06f);
 }
 
 TEST_F(TurnsTest, RetreatingWhilePreparingEndsTheBattleInDefeat) {
