@@ -27,10 +27,10 @@ struct GuildInfo {
     /// Players who have asked to join.
     List<Guid> PendingInvites = List<Guid>::Empty();
 
-    /// Only the first entry with that id is tested.
+    /// Only the first entry with that id is tested. A guild sent without its member list has no members.
     template <class Test>
     bool ContainsMember(Guid playerId, Test test) const {
-        for (const GuildMemberInfo& member : Members) {
+        for (const GuildMemberInfo& member : Members.OrEmpty()) {
             if (member.Id == playerId) return test(member);
         }
         return false;

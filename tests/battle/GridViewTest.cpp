@@ -1,6 +1,7 @@
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/units/UnitView.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "tests/support/HarnessTest.h"
 
@@ -83,6 +84,16 @@ TEST_F(GridViewTest, AGridDrawnAgainHasOneColliderPathForEachCell) {
     grid.GenerateVisibleGrid();
     grid.GenerateVisibleGrid();
     EXPECT_THAT(grid.GetObject().Require<PolygonCollider>().Paths(), SizeIs(9));
+
+    // Drawn again for a smaller layout, it takes no taps on the cells it has lost.
+    const Vec2 lost(grid.GridPointToWorldPoint({0, 2}));
+    Step();
+    ASSERT_THAT(Physics::Current().CollidersAt(lost), Not(IsEmpty()));
+    area.Load(MakeRef<BattleGridLayout>(BattleGridLayout::Rows(1, {1, 1, 1})), GridSide::Player, 0);
+    grid.GenerateVisibleGrid();
+    Step();
+    EXPECT_THAT(grid.GetObject().Require<PolygonCollider>().Paths(), SizeIs(3));
+    EXPECT_THAT(Physics::Current().CollidersAt(lost), IsEmpty());
 }
 
 TEST_F(GridViewTest, TheFirstFreeCellIsNearestThePreferredRowAndTheMiddle) {

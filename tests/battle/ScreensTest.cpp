@@ -140,8 +140,8 @@ TEST_F(ScreensTest, TheDefeatScreenCountsLossesBeyondAnyOneCount) {
 }
 
 TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
-    // A sixth of the way through their first rank (0 to 60).
-    server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 4, .TrainedCount = 4, .Exp = 10});
+    // Two thirds of the way through their first rank (0 to 60), so that the gain reaches past its end.
+    server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 4, .TrainedCount = 4, .Exp = 40});
     EnterAndStart(Thieves);
     Map<std::string, UnitConfigDelta> changes;
     changes.OrCreate()["u_ranger"] = {.DeadCount = 1, .Exp = 40};
@@ -167,13 +167,15 @@ TEST_F(ScreensTest, TheWinScreenShowsOnlyWhatWasGainedAndLost) {
     SavePicture("battle-victory-experience");
     EXPECT_THAT(TextOf("UnitExpScrollView"), HasSubstr("+40"));
     {
-        // The gain follows the unit's progress within its level, and stops at the bar's end.
+        // The gain follows the unit's progress within its level, and stops at the bar's end: drawn whole, it would
+        // run out of the bar over the number beside it.
         const SectionSlider& bar = Get("ExpBar").Require<SectionSlider>();
         const Rect progress = bar.Sections[0]->ScreenRect();
         const Rect gain = bar.Sections[1]->ScreenRect();
-        EXPECT_GT(gain.Size().x, 0);
+        const Rect fill = bar.FillRect()->ScreenRect();
+        EXPECT_NEAR(progress.Size().x, fill.Size().x * 2 / 3, 1);
         EXPECT_NEAR(gain.Min.x, progress.Max.x, 1);
-        EXPECT_LE(gain.Max.x, bar.FillRect()->ScreenRect().Max.x + 1);
+        EXPECT_NEAR(gain.Max.x, fill.Max.x, 1);
     }
     EXPECT_FALSE(IsShown("UnitsLostParent"));
     EXPECT_EQ(looks(), std::pair(load(kit::sprites::TabOffLeft), load(kit::sprites::TabOnRight)));

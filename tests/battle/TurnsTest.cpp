@@ -1,6 +1,8 @@
 #include "client/battle/grid/AttackMarker.h"
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/units/UnitView.h"
+#include "client/core/floating/FloatingText.h"
+#include "engine/ui/layout/Box.h"
 #include "rules/battle/skills/DamageAreaBehaviours.h"
 #include "rules/battle/skills/SkillPrototype.h"
 #include "rules/player/Player.h"
@@ -119,7 +121,8 @@ TEST_F(TurnsTest, TheMarkerFollowsADragAndATapOnItAttacksThere) {
     }
     ASSERT_TRUE(to);
 
-    Drag(ScreenPointOf(Vec2(grid.GridPointToWorldPoint(from))), ScreenPointOf(Vec2(grid.GridPointToWorldPoint(*to))));
+    // Taken by the part of its cell that the unit there leaves free.
+    Drag(PointOn(marker.UsedCells().front()->GetObject()), ScreenPointOf(Vec2(grid.GridPointToWorldPoint(*to))));
     ASSERT_EQ(marker.GridPosition(), *to);
     ASSERT_TRUE(marker.CanHitThere());
 
@@ -141,6 +144,107 @@ TEST_F(TurnsTest, ATapOnAnEnemyWithoutAMarkerAttacksNothing) {
     Wait(1s);
     EXPECT_THAT(server.Received<EncounterCommandRequest>(), SizeIs(sent));
     EXPECT_TRUE(IsShown("FinishTurnButton"));
+}
+
+TEST_F(TurnsTest, ADragThatStartsOnAUnitLeavesTheMarkerWhereItWas) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    AttackMarker& marker = Level().GetAttackMarker();
+    ASSERT_TRUE(marker.GetObject().IsActiveSelf());
+    const Vector2i before = marker.GridPosition();
+    BattleGridView& grid = *marker.GridView;
+    std::optional<Vector2i> to;
+    for (const Vector2i cell : *grid.State->Layout()) {
+        if (!to && cell != before && grid.GetUnitsViewsAt({cell, Vector2i::one}).empty()) to = cell;
+    }
+    ASSERT_TRUE(to);
+    const auto sent = server.Received<EncounterCommandRequest>().size();
+
+    Drag(PointOn(SomeEnemy().GetObject()), ScreenPointOf(Vec2(grid.GridPointToWorldPoint(*to))));
+    Step();
+    EXPECT_EQ(marker.GridPosition(), before);
+    EXPECT_THAT(server.Received<EncounterCommandRequest>(), SizeIs(sent));
+}
+
+TEST_F(TurnsTest, TheHintedSkillIsTheOneLitOnTheUnitsPanelAndTheOneTheMarkerUses) {
+    StartAgainstThieves(4);
+    for (int turn = 0; turn < 12; ++turn) {
+        PlayUntilPlayerTurn();
+        ASSERT_NE(Level().State(), BattleState::Ended);
+        const UnitView* selected = Level().SelectedUnitView();
+        ASSERT_TRUE(selected && selected->SelectedSkillId);
+        // Only a hint of the second skill tells the two orders apart: a fresh look at the unit lights its first.
+        if (*selected->SelectedSkillId != 1) {
+            Tap("FinishTurnButton");
+            continue;
+        }
+        EXPECT_TRUE(IsShown("Skill1/ActivePanel"));
+        EXPECT_FALSE(IsShown("Skill0/ActivePanel"));
+        const auto sent = server.Received<EncounterCommandRequest>().size();
+        Tap(Level().GetAttackMarker().UsedCells().front()->GetObject());
+        Step();
+        const auto commands = server.Received<EncounterCommandRequest>();
+        ASSERT_THAT(commands, SizeIs(sent + 1));
+        EXPECT_EQ(std::get<UseSkillCommand>(*commands.back().Command).SkillId, 1);
+        return;
+    }
+    FAIL() << "The hint never chose the second skill";
+}
+
+TEST_F(TurnsTest, ADoubleTapOnAnEnemyWhileAnAttackStillPlaysAnswersOneLaterTurnOnly) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    const UnitView* first = Level().SelectedUnitView();
+    Tap(Level().GetAttackMarker().UsedCells().front()->GetObject());
+    const auto before = server.Received<EncounterCommandRequest>().size();
+    ASSERT_GT(before, 1u);
+
+    // While that attack still plays, the other ranger's bayonet is aimed twice at an enemy within its reach.
+    UnitView& ranger = *Level().playerGridView->UnitViews[Level().playerGridView->UnitViews[0] == first ? 1 : 0];
+    Tap(ranger.GetObject());
+    ASSERT_EQ(Level().SelectedUnitView(), &ranger);
+    Tap("Skill1");
+    ASSERT_EQ(ranger.SelectedSkillId, 1);
+    const auto& reach = *ranger.SelectedSkill()->Prototype->DamageAreaBehaviour;
+    const UnitView* target = nullptr;
+    for (const auto& view : Level().enemyGridView->UnitViews) {
+        if (!target && !view->State->IsDead && reach.CanReach(ranger.State->Position(), view->State->Position())) {
+            target = view.Get();
+        }
+    }
+    ASSERT_TRUE(target);
+    DoubleTapAt(PointOn(target->GetObject()));
+    EXPECT_THAT(server.Received<EncounterCommandRequest>(), SizeIs(before));
+
+    // The first answers the player's next turn; by the turn after, the bayonet cools down and the second is dropped.
+    const auto bayonets = [&] {
+        return std::ranges::count_if(server.Received<EncounterCommandRequest>(), [&](const auto& request) {
+            const auto* skill = std::get_if<UseSkillCommand>(&*request.Command);
+            return skill && skill->UnitId == ranger.State->Id && skill->SkillId == 1;
+        });
+    };
+    StepUntil([&] { return bayonets() == 1; }, 60s);
+    PlayUntilPlayerTurn();
+    ASSERT_NE(Level().State(), BattleState::Ended);
+    EXPECT_EQ(bayonets(), 1);
+    EXPECT_TRUE(IsShown("FinishTurnButton"));
+}
+
+TEST_F(TurnsTest, ADamageNumberFadesQuicklyAtFirstAndSlowlyAtTheEnd) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    Tap(SomeEnemy().GetObject());
+    const Object* shown = nullptr;
+    StepUntil([&] {
+        for (const Object* text : Get("FloatingTexts").Children()) {
+            if (text->IsActiveInHierarchy()) shown = text;
+        }
+        return shown != nullptr;
+    });
+    // Half way through its fade, a quarter of it is left.
+    const float duration = shown->Require<FloatingText>().Duration;
+    Wait(std::chrono::milliseconds(static_cast<int>(1000 * (0.3f + duration / 2))));
+    EXPECT_NEAR(shown->Require<ui::Box>().Alpha, 0.25f, 0.06f);
 }
 
 TEST_F(TurnsTest, RetreatingWhilePreparingEndsTheBattleInDefeat) {

@@ -66,6 +66,8 @@ void BattleWinInterfaceTabs::ApplyOptions(BattleWinInterfaceTab* target, const T
         ApplyBackground(*target, options.Right);
     } else {
         ApplyBackground(*target, options.Default);
+        // A middle tab's background overlaps both neighbours' ends: it is drawn over them.
+        target->GetObject().SetAsLastSibling();
     }
 }
 

@@ -259,14 +259,7 @@ void UnitView::OnBeginDrag(PointerEventData&) {
 }
 
 void UnitView::OnDrag(PointerEventData& event) {
-    if (!IsAbleToDrag()) {
-        // The marker lies under the unit it aims at, so a drag that starts on the unit moves the marker.
-        if (Level && Level->State() == BattleState::InProgress) {
-            AttackMarker& marker = Level->GetAttackMarker();
-            if (marker.GetObject().IsActiveSelf()) marker.OnDrag(event);
-        }
-        return;
-    }
+    if (!IsAbleToDrag()) return;
     const GridSide sideBefore = State->Side;
 
     const Vec3 pointer = PointerWorld(event);

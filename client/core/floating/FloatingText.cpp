@@ -25,7 +25,7 @@ Tween FloatingText::Show(std::string_view text, Vec3 position, const Sprite* ico
     const auto setAlpha = [this](float alpha) { GetBox().Alpha = alpha; };
     return Tween::Sequence(*this)
         .Insert(0, Tween::Move(GetObject(), position + Offset, Duration))
-        .Insert(FadeStart, Tween::FromTo(*this, setAlpha, 1.f, 0.f, Duration).SetEase(Ease::InQuad))
+        .Insert(FadeStart, Tween::FromTo(*this, setAlpha, 1.f, 0.f, Duration))
         .OnStart([this] { SetActive(true); })
         .OnKill([this] { Dispose(); });
 }

@@ -73,6 +73,9 @@ void GuildInfoInterface::Send(const IRequest& request) const {
 void GuildInfoInterface::GameControllerOnGuildInfoChanged(const Ref<GuildInfo>& guild) {
     _guildInfo = guild;
     const Guid self = PlayerId();
+    // A server may send either list as nil, which shows as an empty one.
+    const auto members = guild ? guild->Members.OrEmpty() : std::vector<GuildInfo::GuildMemberInfo>();
+    const auto requests = guild ? guild->PendingInvites.OrEmpty() : std::vector<Guid>();
 
     GuildName->SetText(guild ? guild->Name.Text() : "");
     GuildName->SetActive(static_cast<bool>(guild));
@@ -80,12 +83,10 @@ void GuildInfoInterface::GameControllerOnGuildInfoChanged(const Ref<GuildInfo>& 
     GuildDesc->SetText(guild ? guild->Description.Text() : "");
 
     std::string leader;
-    if (guild) {
-        for (const auto& member : guild->Members) {
-            if (member.Role == GuildInfo::GuildMemberRole::Leader) {
-                leader = ResolvePlayerName(member.Id);
-                break;
-            }
+    for (const auto& member : members) {
+        if (member.Role == GuildInfo::GuildMemberRole::Leader) {
+            leader = ResolvePlayerName(member.Id);
+            break;
         }
     }
     GuildLeader->SetText(leader);
@@ -98,24 +99,16 @@ void GuildInfoInterface::GameControllerOnGuildInfoChanged(const Ref<GuildInfo>& 
     GuildLeaveButton->SetActive(guild && guild->MemberCanLeave(self));
 
     const bool seesRequests = guild && guild->MemberCanViewPendingInvites(self);
-    if (guild) {
-        GuildMembersListAdapter->SetItems({guild->Members.begin(), guild->Members.end()});
-    } else {
-        GuildMembersListAdapter->ClearItems();
-    }
-    if (seesRequests) {
-        GuildPendingInvitesListAdapter->SetItems({guild->PendingInvites.begin(), guild->PendingInvites.end()});
-    } else {
-        GuildPendingInvitesListAdapter->ClearItems();
-    }
+    GuildMembersListAdapter->SetItems(members);
+    GuildPendingInvitesListAdapter->SetItems(seesRequests ? requests : std::vector<Guid>());
 
     auto& tabs = Tabs->panels.tabs;
     tabs.at(InfoTab)->SetActive(static_cast<bool>(guild));
     tabs.at(MembersTab)->SetActive(static_cast<bool>(guild));
     tabs.at(PendingTab)->SetActive(seesRequests);
 
-    MembersTabLocalization->String.SetVariable("0", guild ? static_cast<int>(guild->Members.size()) : 0);
-    PendingTabLocalization->String.SetVariable("0", guild ? static_cast<int>(guild->PendingInvites.size()) : 0);
+    MembersTabLocalization->String.SetVariable("0", static_cast<int>(members.size()));
+    PendingTabLocalization->String.SetVariable("0", static_cast<int>(requests.size()));
     if (!guild || (!seesRequests && Tabs->activePanel == PendingTab)) Tabs->CycleTo(InfoTab);
 }
 

@@ -1,7 +1,5 @@
 #include "client/screens/guilds/GuildLists.h"
 
-#include "engine/localization/Localization.h"
-
 namespace client {
 
 namespace {
@@ -20,8 +18,6 @@ void GuildMembersListAdapter::SetItems(std::vector<GuildInfo::GuildMemberInfo> i
 
 void GuildMembersListAdapter::OnEnable() {
     ListAdapter::OnEnable();
-    // The roles are written in the player's language.
-    ListenWhileEnabled(Localization::Current().LocaleChanged, [this] { RefreshRows(); });
     Reset(static_cast<int>(Data.size()));
 }
 
@@ -34,9 +30,8 @@ void GuildMembersListAdapter::OnHolderCreated(GuildMemberRowHolder& holder) {
 void GuildMembersListAdapter::FillHolder(GuildMemberRowHolder& holder) {
     const auto& member = Data.at(holder.ItemIndex);
     holder.Name->SetText(NameOf(ResolvePlayerName, member.Id));
-    const bool isLeader = member.Role == GuildInfo::GuildMemberRole::Leader;
-    holder.Role->SetText(
-        Localization::Current().Text({"ui", isLeader ? "ui.guild.role.leader" : "ui.guild.role.member"}));
+    // The role's own name, in every language.
+    holder.Role->SetText(member.Role == GuildInfo::GuildMemberRole::Leader ? "Leader" : "Member");
     holder.KickButton->SetActive(CanKickPlayer && CanKickPlayer(member.Id));
 }
 

@@ -1,5 +1,6 @@
 #include "client/core/state/GameController.h"
 #include "client/screens/guilds/GuildLists.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/layout/Box.h"
 #include "localserver/LocalServer.h"
 #include "tests/screens/ScreensTest.h"
@@ -105,6 +106,53 @@ TEST_F(GuildsTest, AGuildThatEndsWhileItsMembersAreShownTakesTheScreenBackToItsF
     EXPECT_FALSE(Game().GuildInfo());
     EXPECT_FALSE(IsShown("GuildMembersListAdapter"));
     EXPECT_TRUE(IsShown("GuildCreateButton"));
+}
+
+TEST_F(GuildsTest, AGuildSentWithoutItsMemberOrRequestListsStillOpensAndFills) {
+    Start();
+    const Guid guild = Guid::NewGuid();
+    server.Push(GuildInfoResponse{MakeRef<GuildInfo>(
+        {.Id = guild, .Name = "Lamplighters", .Members = std::nullopt, .PendingInvites = std::nullopt})});
+    Tap("GuildsButton");
+    Step();
+    EXPECT_EQ(TextOf("GuildName"), "Lamplighters");
+    EXPECT_EQ(TextOf("GuildLeader/Value"), "");
+    EXPECT_EQ(TextOf("MembersTab"), "Members: 0");
+    EXPECT_FALSE(IsShown("PendingTab"));
+    EXPECT_FALSE(IsShown("GuildDisbandButton"));
+    EXPECT_FALSE(IsShown("GuildLeaveButton"));
+
+    // The player leads it now, and the requests are still left out.
+    const GuildInfo::GuildMemberInfo self{server.PlayerId(), GuildInfo::GuildMemberRole::Leader};
+    server.Push(GuildInfoResponse{
+        MakeRef<GuildInfo>({.Id = guild, .Name = "Lamplighters", .Members = {self}, .PendingInvites = std::nullopt})});
+    EXPECT_EQ(TextOf("GuildLeader/Value"), server.Profile().name);
+    EXPECT_EQ(TextOf("PendingTab"), "Requests: 0");
+    EXPECT_TRUE(IsShown("GuildDisbandButton"));
+    Tap("PendingTab");
+    EXPECT_THAT(FindAll("GuildPendingInvitesListAdapter/Name"), IsEmpty());
+    Tap("MembersTab");
+    EXPECT_THAT(Texts("GuildMembersListAdapter/Role"), ElementsAre("Leader"));
+}
+
+TEST_F(GuildsTest, RolesAreShownByTheirOwnNamesInEveryLanguage) {
+    Start();
+    Tap("GuildsButton");
+    Tap("GuildCreateButton");
+    Tap("GuildCreateInterface/GuildName");
+    Type("Lamplighters");
+    Tap("GuildCreateInterface/GuildCreateButton");
+    Answer();
+    auto& other = NewPlayer();
+    other.Send(GuildInviteRequest{Game().GuildInfo()->Id});
+    Answer();
+    Tap("PendingTab");
+    Tap("AcceptInviteButton");
+    Answer();
+
+    ASSERT_TRUE(Localization::Current().SelectLocale("ru"));
+    Tap("MembersTab");
+    EXPECT_THAT(Texts("GuildMembersListAdapter/Role"), ElementsAre("Leader", "Member"));
 }
 
 TEST_F(GuildsTest, TheSearchPagesThroughTheGuildsAndAnApplicationAwaitsItsAnswer) {

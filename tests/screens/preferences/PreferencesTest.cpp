@@ -40,6 +40,8 @@ TEST_F(PreferencesTest, TheLanguageChangesEveryOpenTextAtOnceAndHoldsAfterAResta
     EXPECT_EQ(Preferences::Current().GetString("selected-locale"), "ru");
     EXPECT_THAT(ShownTexts(), IsSupersetOf({"Настройки", "Лагерная рация", "Отправить", "Русский", "Привязать"}));
     EXPECT_THAT(ShownTexts(), Not(Contains("Settings")));
+    // The id's label reads alike in every language.
+    EXPECT_EQ(TextOf("PlayerIdLabel"), "player ID: " + server.PlayerId().ToString());
 
     SignIn();
     EXPECT_EQ(Localization::Current().SelectedLocale().Code, "ru");
