@@ -149,6 +149,21 @@ TEST_F(NetworkManagerTest, EveryValueOfAMessageIsHandedOnHoweverItArrives) {
     EXPECT_THAT(heard, ElementsAre("connected", "1", "2", "3"));
 }
 
+TEST_F(NetworkManagerTest, ATextMessageIsReadAsBytesAsABinaryOneIs) {
+    Connect().Forget();
+    // MessagePack is seldom UTF-8: the union key alone starts with D2 00.
+    Deliver(Numbered(1) + Numbered(2), Opcode::Text);
+
+    // The message goes on in a second frame, whose length takes eight bytes of its header.
+    const auto large = Encode(ChatResponse{.Message = Noise(70'000)}) + Numbered(3);
+    server.Send({Opcode::Text, false, large.substr(0, 1000)});
+    Deliver(large.substr(1000), Opcode::Continuation);
+    Deliver(Numbered(4));
+
+    EXPECT_THAT(heard, ElementsAre("connected", "1", "2", "3", "4"));
+    EXPECT_TRUE(network->IsConnected());
+}
+
 TEST_F(NetworkManagerTest, ACorruptSecondValueEndsTheCycleAfterTheFirst) {
     Connect().Forget();
     const auto first = Numbered(1), message = first + "\x93\x01\x02\x03" + Numbered(2);
