@@ -1,7 +1,6 @@
 #include "client/core/network/NetworkManager.h"
 
 #include "client/core/network/ResizableArrayBufferWriter.h"
-#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "protocol/Wire.h"
 #include "tests/support/HarnessTest.h"
@@ -60,8 +59,6 @@ protected:
         watches += network->On<EncounterCommandResponse>().Subscribe(
             [this](const auto& response) { heard.push_back(std::to_string(response.StepId)); });
     }
-
-    ~NetworkManagerTest() override { log::SetLevel(log::Level::Info); }
 
     bool PollPeer() override { return server.Poll(); }
 
@@ -259,17 +256,11 @@ TEST_F(NetworkManagerTest, LatencyIsCutToWholeMillisecondsAndComesBeforeItsRespo
     EXPECT_THAT(heard, ElementsAre("connected", "12", "ping"));
 }
 
-TEST_F(NetworkManagerTest, TrafficIsLoggedOnlyWhenAskedForAndNeverWithItsSecrets) {
-    const auto talk = [this] {
-        network->SendRequest(SocialBindRequest{.SessionTicket = "secret ticket"});
-        Deliver(ProfileWithKey("secret key") + Encode(DeviceLinkUpdatedResponse{"secret token"}));
-    };
+TEST_F(NetworkManagerTest, TrafficIsLoggedAlwaysButNeverWithItsSecrets) {
     Connect("secret bearer").Forget();
-    talk();
-    EXPECT_THAT(LogLines, Each(Not(StartsWith("["))));
+    network->SendRequest(SocialBindRequest{.SessionTicket = "secret ticket"});
+    Deliver(ProfileWithKey("secret key") + Encode(DeviceLinkUpdatedResponse{"secret token"}));
 
-    log::SetLevel(log::Level::Debug);
-    talk();
     EXPECT_THAT(LogLines, IsSupersetOf({StartsWith("[Client]: SocialBindRequest ("), StartsWith("[Server]: got "),
                                         StartsWith("[Server]: PlayerResponse ("),
                                         StartsWith("[Server]: DeviceLinkUpdatedResponse (")}));
