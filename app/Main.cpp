@@ -83,7 +83,7 @@ void Describe(CLI::App& commandLine, Options& options) {
     addText("--size", "The window's size, such as 1600x900", [&](const auto& text) {
         ReadSize(text, options.Window);
     })->type_name("WxH");
-    addText("--log-level", "debug (with every message), info, warning, error or off",
+    addText("--log-level", "debug, info (the default, with every message), warning, error or off",
             [&](const auto& name) { options.LogLevel = Levels.at(name); })
         ->check(CLI::IsMember(Levels))
         ->option_text("LEVEL");

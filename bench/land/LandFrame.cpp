@@ -2,6 +2,7 @@
 #include "client/core/state/GameController.h"
 #include "client/land/level/LandLevelManager.h"
 #include "engine/drawing/Graphics.h"
+#include "engine/drawing/Window.h"
 #include "protocol/messages/Requests.h"
 #include "rules/land/LandPrototype.h"
 #include "rules/player/Player.h"
@@ -14,6 +15,8 @@ namespace {
 using namespace client;
 
 constexpr int WarmUpFrames = 120;
+/// Enough for every texture of the land to be on the graphics card.
+constexpr int WarmUpDrawnFrames = 5;
 /// One in this many buildings has a timer running.
 constexpr int TimedShare = 5;
 
@@ -75,6 +78,29 @@ void LandFrame(benchmark::State& state) {
         static_cast<double>(session.Client.Resolve<LandLevelManager>().Constructions.size());
 }
 
+/// The same frame drawn in a hidden window as well, through the graphics driver; its time is mostly the driver's.
+void LandFrameDrawn(benchmark::State& state) {
+    std::unique_ptr<Window> window;
+    try {
+        window = std::make_unique<Window>(WindowOptions{.IsHidden = true});
+    } catch (const std::exception& error) {
+        return state.SkipWithError(error.what());
+    }
+
+    Session session(static_cast<int>(state.range(0)));
+    for (int i = 0; i < WarmUpFrames; ++i) session.Frame();
+    const auto frame = [&] {
+        session.Client.Step();
+        const DrawList& drawn = Graphics::Current().BuildFrame();
+        window->Present(drawn);
+        return drawn.Batches().size();
+    };
+    for (int i = 0; i < WarmUpDrawnFrames; ++i) frame();
+
+    session.Client.server.IsPaused = true;
+    bench::TimeFrames(state, frame);
+}
+
 /// From asking for the land until it stands, on a virtual clock that passes a frame at a time.
 void LandLoad(benchmark::State& state) {
     Session session(static_cast<int>(state.range(0)));
@@ -82,6 +108,7 @@ void LandLoad(benchmark::State& state) {
 }
 
 BENCHMARK(LandFrame)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LandFrameDrawn)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(LandLoad)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -132,6 +132,9 @@ TextureCache::Decoded TextureCache::Decode(const Texture& texture) {
 }
 
 void TextureCache::UploadStale() {
+    // A steady frame has nothing to upload, and is drawn without making anything.
+    if (_stale.empty()) return;
+
     // Reading a page takes as long as uploading it, and each of the first frames of a scene brings several.
     std::deque<std::future<Decoded>> ahead;
     std::size_t next = 0, aheadBytes = 0;

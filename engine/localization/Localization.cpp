@@ -2,6 +2,7 @@
 
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
+#include "engine/localization/SpaceGroupedNumbers.h"
 #include "engine/platform/Preferences.h"
 
 #include <unicode/datefmt.h>
@@ -108,6 +109,7 @@ struct Localization::Tables {
 Localization::Localization(const std::filesystem::path& contentFolder, const Preferences& preferences,
                            std::string_view systemLocale)
     : _locales(ReadLocales(contentFolder / "Strings/locales.json")), _tables(std::make_unique<Tables>()) {
+    UseSpaceGroupedNumbers();
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(contentFolder / "Strings", error)) {
         if (entry.is_directory()) _tables->Read(entry.path(), _locales);

@@ -114,6 +114,7 @@ Task<HttpResponse> detail::StartHttpGet(const Url& url, const Headers& headers, 
 /// Lives on after its `WebSocket` until the last operation on the stream has ended.
 struct WebSocket::Connection : std::enable_shared_from_this<Connection> {
     explicit Connection(detail::NetworkLoop& loop) : Stream(loop), CloseTimer(loop.Io) {
+        Stream.next_layer().ReadTextAsBinary();
         Stream.binary(true);
         Stream.auto_fragment(false);
         Stream.set_option(websocket::stream_base::timeout{HandshakeTimeout, websocket::stream_base::none(), false});

@@ -2,6 +2,7 @@
 
 // Private to Network.cpp: these headers are too slow to compile for anybody else.
 
+#include "engine/net/TextAsBinary.h"
 #include "engine/net/Url.h"
 
 #include <boost/asio/connect.hpp>
@@ -13,6 +14,7 @@
 #include <boost/beast/core/buffers_prefix.hpp>
 #include <boost/beast/core/role.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -63,6 +65,9 @@ public:
         _resolver.async_resolve(url.Host(), std::to_string(url.Port()), Tcp::resolver::numeric_service, resolved);
     }
 
+    /// For a WebSocket: what the server sends as text is read as binary.
+    void ReadTextAsBinary() { _incoming.emplace(); }
+
     void Close() {
         ErrorCode ignored;
         _isClosed = true;
@@ -104,6 +109,16 @@ private:
     }
 
     void Read(const std::vector<asio::mutable_buffer>& buffers, Transferred done) {
+        if (_incoming) {
+            done = [this, buffers, done = std::move(done)](ErrorCode error, std::size_t count) {
+                for (std::size_t left = count; const asio::mutable_buffer& buffer : buffers) {
+                    const std::size_t filled = std::min(left, buffer.size());
+                    _incoming->Pass({static_cast<std::uint8_t*>(buffer.data()), filled});
+                    left -= filled;
+                }
+                done(error, count);
+            };
+        }
         _tls ? _tls->async_read_some(buffers, std::move(done)) : _socket.async_read_some(buffers, std::move(done));
     }
 
@@ -126,6 +141,7 @@ private:
     Tcp::resolver _resolver;
     Tcp::socket _socket;
     std::optional<asio::ssl::stream<Tcp::socket&>> _tls;
+    std::optional<TextAsBinary> _incoming;
     bool _isClosed = false;
 };
 

@@ -39,7 +39,8 @@ public:
     /// Writes one frame of a binary message.
     Task<> Send(std::span<const std::uint8_t> frame, bool isEndOfMessage, Keeper keeper);
 
-    /// Fills the region from its start with the next piece of a text or binary message.
+    /// Fills the region from its start with the next piece of a message. A text message is read as bytes, as a binary
+    /// one is: its bytes need not be UTF-8.
     Task<Piece> Receive(std::span<std::uint8_t> region, Keeper keeper);
 
     /// Closes an open connection with status 1000. The frame goes out even if the socket is destroyed at once.

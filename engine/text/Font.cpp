@@ -43,16 +43,22 @@ Font::Font(const std::filesystem::path& file) : _face(std::make_unique<Face>()) 
     }
 
     _baseline = (LineHeight + _face->ToEms(_face->Glyphs->glyph->metrics.height)) / 2;
+    for (char32_t character = 0; character < _asciiAdvances.size(); ++character)
+        _asciiAdvances[character] = LoadAdvance(character);
 }
 
 Font::~Font() = default;
 
 float Font::Advance(char32_t character) const {
+    if (character < _asciiAdvances.size()) return _asciiAdvances[character];
+
     const auto [entry, isNew] = _advances.try_emplace(character, 0.f);
-    if (isNew && _face->Load(character, FT_LOAD_NO_SCALE)) {
-        entry->second = _face->ToEms(_face->Glyphs->glyph->metrics.horiAdvance);
-    }
+    if (isNew) entry->second = LoadAdvance(character);
     return entry->second;
+}
+
+float Font::LoadAdvance(char32_t character) const {
+    return _face->Load(character, FT_LOAD_NO_SCALE) ? _face->ToEms(_face->Glyphs->glyph->metrics.horiAdvance) : 0.f;
 }
 
 GlyphBitmap Font::Rasterize(char32_t character, int pixelsPerEm, float outline) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -37,8 +38,12 @@ public:
 private:
     struct Face;
 
+    float LoadAdvance(char32_t character) const;
+
     std::unique_ptr<Face> _face;
     float _baseline = 1;
+    /// Measured when the font is read, so that a frame in which a countdown shows a new digit makes nothing.
+    std::array<float, 128> _asciiAdvances{};
     mutable std::unordered_map<char32_t, float> _advances;
 };
 

@@ -5,6 +5,8 @@
 #include "protocol/wire/BuiltinFormatter.h"
 #include "protocol/wire/Lz4Wrapper.h"
 
+#include <algorithm>
+
 namespace protocol {
 
 /// The wire form of `T`: a stateless `Serialize` and `Deserialize`. A type that has none does not compile.
@@ -73,11 +75,13 @@ struct Formatter<T> {
     }
 
     static T Deserialize(WireReader& reader) {
-        std::vector<typename T::value_type> items;
+        using Item = typename T::value_type;
+        std::vector<Item> items;
         const std::size_t count = reader.TryReadNil() ? 0 : reader.ReadArrayHeader();
         reader.CountElements(count);
-        items.reserve(count);
-        while (items.size() < count) items.push_back(ReadValue<typename T::value_type>(reader));
+        // A one-byte element may be a large record in memory: room is made ahead for no more than the bytes left.
+        items.reserve(std::min(count, reader.Rest().size() / sizeof(Item)));
+        while (items.size() < count) items.push_back(ReadValue<Item>(reader));
         return T(std::move(items));
     }
 };

@@ -7,6 +7,7 @@
 #include "protocol/wire/WireWriter.h"
 #include "rules/battle/Random.h"
 #include "tests/data/Hex.h"
+#include "tests/protocol/AllocatedBytes.h"
 
 #include <gmock/gmock.h>
 
@@ -57,6 +58,16 @@ TEST(Wire, AShortMessageCannotExhaustTheStackOrTheMemory) {
     EXPECT_THAT(Refusal(FromHex("c7 07 63 d200100000 1061")), HasSubstr("cannot have its stated length"));
     EXPECT_THAT(Refusal(Padded("c9 00080005 63 d204000001", 0x80000, 0)), HasSubstr("too long"));
     EXPECT_THAT(Refusal(Compress(Padded("92 20 91 dd00200000", 0x200000, 0x90))), HasSubstr("too many elements"));
+}
+
+TEST(Wire, ADeclaredCountTakesNoMoreRoomThanTheBytesJustify) {
+    // A million nils where the defenders' records should be, in four kilobytes.
+    const Bytes message = Compress(Padded("92 17 91 dd000f4240", 1'000'000, 0xc0));
+    ASSERT_LT(message.size(), 4096u);
+
+    const AllocatedBytes allocated;
+    EXPECT_THAT(Refusal(message), HasSubstr("typecode is null"));
+    EXPECT_LT(allocated.Count(), std::size_t{4} << 20);
 }
 
 TEST(Wire, EveryTruncationIsRefused) {

@@ -12,13 +12,14 @@
 
 #include <array>
 #include <csignal>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
 namespace {
 
 constexpr std::uint8_t FinalBit = 0x80;
-constexpr std::size_t TwoByteLength = 126;
+constexpr std::size_t TwoByteLength = 126, EightByteLength = 127;
 
 template <class T>
 using Held = std::unique_ptr<T, void (*)(T*)>;
@@ -128,7 +129,12 @@ void ScriptedServer::Send(const Frame& frame) {
     const auto size = frame.Payload.size();
     std::string bytes{static_cast<char>((frame.IsFinal ? FinalBit : 0) | static_cast<int>(frame.Type)),
                       static_cast<char>(std::min(size, TwoByteLength))};
-    if (size >= TwoByteLength) bytes += {static_cast<char>(size >> 8), static_cast<char>(size)};
+    if (size > std::numeric_limits<std::uint16_t>::max()) {
+        bytes.back() = static_cast<char>(EightByteLength);
+        for (int shift = 56; shift >= 0; shift -= 8) bytes += static_cast<char>(size >> shift);
+    } else if (size >= TwoByteLength) {
+        bytes += {static_cast<char>(size >> 8), static_cast<char>(size)};
+    }
     SendRaw(bytes + frame.Payload);
 }
 

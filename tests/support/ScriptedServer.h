@@ -35,7 +35,7 @@ public:
     /// False when there was nothing to do.
     bool Poll();
 
-    /// Frames hold at most 65,535 bytes, either way.
+    /// The frames that it reads hold at most 65,535 bytes.
     void Send(const Frame& frame);
     void SendRaw(std::string_view bytes);
     void Drop();

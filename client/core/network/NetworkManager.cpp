@@ -40,11 +40,11 @@ void AddSecretHeader(Headers& headers, const std::string& name, const std::strin
 }
 
 void LogReceived(const protocol::Decoded<IResponse>& decoded) {
-    if (!log::IsEnabled(log::Level::Debug)) return;
+    if (!log::IsEnabled(log::Level::Info)) return;
 
     const auto& [response, size] = decoded;
-    log::Debug("[Server]: {} ({}b) -> {}", response ? protocol::TypeName(*response) : "unknown", size,
-               response ? protocol::ToLogText(*response) : "null");
+    log::Info("[Server]: {} ({}b) -> {}", response ? protocol::TypeName(*response) : "unknown", size,
+              response ? protocol::ToLogText(*response) : "null");
 }
 
 } // namespace
@@ -85,9 +85,9 @@ void NetworkManager::SendRequest(const IRequest& request) {
         const auto packet = std::make_shared<const protocol::Bytes>(protocol::SerializeRequest(request));
         _outgoingPackets.TryWrite(packet);
 
-        if (!log::IsEnabled(log::Level::Debug)) return;
-        log::Debug("[Client]: {} ({}b) -> {}", protocol::TypeName(request), packet->size(),
-                   protocol::ToLogText(request));
+        if (!log::IsEnabled(log::Level::Info)) return;
+        log::Info("[Client]: {} ({}b) -> {}", protocol::TypeName(request), packet->size(),
+                  protocol::ToLogText(request));
     } catch (...) {
         LogCurrentFailure(log::Level::Info);
     }
@@ -163,7 +163,7 @@ Task<> NetworkManager::ReceiveLoop(Socket socket, CancellationToken stop) {
             if (piece.IsClose) co_return log::Info("Receive: close message");
         }
 
-        log::Debug("[Server]: got {}b frame", buffer->WrittenCount());
+        log::Info("[Server]: got {}b frame", buffer->WrittenCount());
         if (!DecodeMessage(buffer->WrittenSpan())) co_return;
     }
 }

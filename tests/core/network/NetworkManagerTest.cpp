@@ -1,7 +1,6 @@
 #include "client/core/network/NetworkManager.h"
 
 #include "client/core/network/ResizableArrayBufferWriter.h"
-#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "protocol/Wire.h"
 #include "tests/support/HarnessTest.h"
@@ -60,8 +59,6 @@ protected:
         watches += network->On<EncounterCommandResponse>().Subscribe(
             [this](const auto& response) { heard.push_back(std::to_string(response.StepId)); });
     }
-
-    ~NetworkManagerTest() override { log::SetLevel(log::Level::Info); }
 
     bool PollPeer() override { return server.Poll(); }
 
@@ -147,6 +144,21 @@ TEST_F(NetworkManagerTest, EveryValueOfAMessageIsHandedOnHoweverItArrives) {
     Deliver(large.substr(5000), Opcode::Continuation);
 
     EXPECT_THAT(heard, ElementsAre("connected", "1", "2", "3"));
+}
+
+TEST_F(NetworkManagerTest, ATextMessageIsReadAsBytesAsABinaryOneIs) {
+    Connect().Forget();
+    // MessagePack is seldom UTF-8: the union key alone starts with D2 00.
+    Deliver(Numbered(1) + Numbered(2), Opcode::Text);
+
+    // The message goes on in a second frame, whose length takes eight bytes of its header.
+    const auto large = Encode(ChatResponse{.Message = Noise(70'000)}) + Numbered(3);
+    server.Send({Opcode::Text, false, large.substr(0, 1000)});
+    Deliver(large.substr(1000), Opcode::Continuation);
+    Deliver(Numbered(4));
+
+    EXPECT_THAT(heard, ElementsAre("connected", "1", "2", "3", "4"));
+    EXPECT_TRUE(network->IsConnected());
 }
 
 TEST_F(NetworkManagerTest, ACorruptSecondValueEndsTheCycleAfterTheFirst) {
@@ -244,17 +256,11 @@ TEST_F(NetworkManagerTest, LatencyIsCutToWholeMillisecondsAndComesBeforeItsRespo
     EXPECT_THAT(heard, ElementsAre("connected", "12", "ping"));
 }
 
-TEST_F(NetworkManagerTest, TrafficIsLoggedOnlyWhenAskedForAndNeverWithItsSecrets) {
-    const auto talk = [this] {
-        network->SendRequest(SocialBindRequest{.SessionTicket = "secret ticket"});
-        Deliver(ProfileWithKey("secret key") + Encode(DeviceLinkUpdatedResponse{"secret token"}));
-    };
+TEST_F(NetworkManagerTest, TrafficIsLoggedAlwaysButNeverWithItsSecrets) {
     Connect("secret bearer").Forget();
-    talk();
-    EXPECT_THAT(LogLines, Each(Not(StartsWith("["))));
+    network->SendRequest(SocialBindRequest{.SessionTicket = "secret ticket"});
+    Deliver(ProfileWithKey("secret key") + Encode(DeviceLinkUpdatedResponse{"secret token"}));
 
-    log::SetLevel(log::Level::Debug);
-    talk();
     EXPECT_THAT(LogLines, IsSupersetOf({StartsWith("[Client]: SocialBindRequest ("), StartsWith("[Server]: got "),
                                         StartsWith("[Server]: PlayerResponse ("),
                                         StartsWith("[Server]: DeviceLinkUpdatedResponse (")}));

@@ -21,7 +21,9 @@ protected:
         content.Write("Strings/client/names.json", R"({"mill": {"en": "Mill", "ru": "Мельница"}})");
         content.Write("Strings/ui/texts.json", R"({
             "needs": {"en": "<b>{0}</b> {1}", "ru": "{0}: {1, plural, one {# год} few {# года} other {# лет}}"},
-            "switch": {"en": "It's {0, select, true {on} other {off}}"}
+            "switch": {"en": "It's {0, select, true {on} other {off}}"},
+            "gain": {"en": "{0}{1, plural, =0 {} other { (+{1})}} of {2, number}",
+                     "ru": "{0}{1, plural, =0 {} other { (+{1})}} из {2, plural, other {#}}"}
         })");
     }
 
@@ -58,6 +60,21 @@ TEST_F(LocalizationTest, AVariableIsNeitherAPatternNorMarkup) {
     string.SetVariable("1", 2);
 
     EXPECT_EQ(string.Text([](std::string_view text) { return "[" + std::string(text) + "]"; }), "<b>[{1}\uFFFD]</b> 2");
+}
+
+TEST_F(LocalizationTest, NumbersAreGroupedByAPlainSpaceInEveryLanguage) {
+    Localization localization(content.Path(), preferences);
+    LocalizedString string("ui", "gain");
+    string.SetVariable("0", 2500);
+    string.SetVariable("1", 1500);
+    string.SetVariable("2", -1'234'567);
+    EXPECT_EQ(string.Text(), "2 500 (+1 500) of -1 234 567");
+
+    localization.SelectLocale("ru");
+    EXPECT_EQ(string.Text(), "2 500 (+1 500) из -1 234 567");
+    string.SetVariable("0", 999);
+    string.SetVariable("1", 0);
+    EXPECT_EQ(string.Text(), "999 из -1 234 567");
 }
 
 TEST_F(LocalizationTest, AMissingEntryShowsItsKeyAndIsAnnounced) {

@@ -7,6 +7,7 @@
 #include "client/land/screens/ConstructionInfoInterface.h"
 #include "client/land/ui/UIManager.h"
 #include "engine/drawing/Camera.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/layout/Box.h"
 #include "tests/land/LandTest.h"
 
@@ -144,6 +145,26 @@ TEST_F(UpgradeTest, TheUpgradeScreenAsksToPayWhatIsMissingAndSendsTheUpgrade) {
     EXPECT_TRUE(cottage.Upgradable->Bar);
     // Still selected: the plate names the level being built.
     EXPECT_THAT(TextOf(plate->GetObject()), HasSubstr("Level 2"));
+}
+
+TEST_F(UpgradeTest, TheUpgradeRowsWriteTheirNumbersAsTheCountersDoInEitherLanguage) {
+    // The hall's second level stores 2 500 gold, its third 4 000.
+    server.EditProfile([&](EVCommon::Player& player) { ItemOf(player, "b_hq").level = 2; });
+    server.SetResource("gold", 2500);
+    SignIn();
+    Tap(Building("b_hq").GetObject());
+    Tap("UpgradeButton");
+    ASSERT_TRUE(IsShown("ConstructionUpgradeInterface"));
+    const auto& screen = Get("ConstructionUpgradeInterface").Require<ConstructionUpgradeInterface>();
+
+    for (const char* locale : {"en", "ru"}) {
+        ASSERT_TRUE(Localization::Current().SelectLocale(locale));
+        Step();
+        EXPECT_EQ(TextOf("Counter_gold/Count"), "2 500") << locale;
+        EXPECT_EQ(TextOf(screen.Advantages[1]->TextLocalized->GetObject()), "2 500 (+1 500)") << locale;
+        SavePicture(std::string("construction_upgrade_hq_") + locale);
+    }
+    Localization::Current().SelectLocale("en");
 }
 
 TEST_F(UpgradeTest, AMarkFromTheLandsPoolShowsOverABuildingWhoseNextLevelIsOpen) {
