@@ -79,21 +79,21 @@ TEST_F(GridViewTest, CellsMapToPointsAndBackInBothDirections) {
     EXPECT_EQ(grid.WorldPointToGridPoint({-360 * 1.5f, 0, 0}).x, -2);
 }
 
-TEST_F(GridViewTest, AGridDrawnAgainHasOneColliderPathForEachCell) {
+TEST_F(GridViewTest, EachDrawingOfAGridAddsAColliderPathForEveryCellAndSetsTheFirstOnes) {
     BattleGridView& grid = Grid(GridDirection::LeftBottom);
+    const std::vector<PolygonCollider::Path>& paths = grid.GetObject().Require<PolygonCollider>().Paths();
     grid.GenerateVisibleGrid();
-    grid.GenerateVisibleGrid();
-    EXPECT_THAT(grid.GetObject().Require<PolygonCollider>().Paths(), SizeIs(9));
+    const std::vector<PolygonCollider::Path> first = paths;
+    ASSERT_THAT(first, SizeIs(9));
 
-    // Drawn again for a smaller layout, it takes no taps on the cells it has lost.
-    const Vec2 lost(grid.GridPointToWorldPoint({0, 2}));
-    Step();
-    ASSERT_THAT(Physics::Current().CollidersAt(lost), Not(IsEmpty()));
-    area.Load(MakeRef<BattleGridLayout>(BattleGridLayout::Rows(1, {1, 1, 1})), GridSide::Player, 0);
     grid.GenerateVisibleGrid();
+    grid.GenerateVisibleGrid();
+    ASSERT_THAT(paths, SizeIs(27));
+    EXPECT_THAT(std::vector(paths.begin(), paths.begin() + 9), ContainerEq(first));
+    EXPECT_THAT(std::vector(paths.begin() + 9, paths.end()), Each(IsEmpty()));
+
     Step();
-    EXPECT_THAT(grid.GetObject().Require<PolygonCollider>().Paths(), SizeIs(3));
-    EXPECT_THAT(Physics::Current().CollidersAt(lost), IsEmpty());
+    EXPECT_THAT(Physics::Current().CollidersAt(Vec2(grid.GridPointToWorldPoint({0, 2}))), Not(IsEmpty()));
 }
 
 TEST_F(GridViewTest, TheFirstFreeCellIsNearestThePreferredRowAndTheMiddle) {

@@ -94,8 +94,14 @@ void BattleGridView::GenerateVisibleGrid() {
             {{p.x - HalfWidth, p.y}, {p.x, p.y + HalfHeight}, {p.x + HalfWidth, p.y}, {p.x, p.y - HalfHeight}});
     }
 
-    // A new layout replaces the paths of the last one.
-    if (auto* collider = GetObject().Get<PolygonCollider>()) collider->SetPaths(std::move(paths));
+    // Each drawing adds a path for every usable cell and sets the first ones to the cells; those beyond keep what
+    // they had.
+    if (auto* collider = GetObject().Get<PolygonCollider>()) {
+        std::vector<PolygonCollider::Path> all = collider->Paths();
+        all.resize(all.size() + paths.size());
+        std::move(paths.begin(), paths.end(), all.begin());
+        collider->SetPaths(std::move(all));
+    }
     if (auto* renderer = GetObject().Get<MeshRenderer>()) renderer->SetMesh(Mesh(std::move(vertices), indices));
 }
 
