@@ -4,6 +4,8 @@
 #include "client/land/entrances/Entrances.h"
 #include "client/land/map/GlobalProducer.h"
 #include "client/land/map/MapLevelManager.h"
+#include "engine/clips/ClipPlayer.h"
+#include "engine/drawing/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "rules/config/GlobalMapComposition.h"
 #include "rules/config/IConfigProvider.h"
@@ -105,6 +107,33 @@ TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
     Tap("StartButton");
     Settle();
     EXPECT_THAT(server.Received<EncounterEnterRequest>(), ElementsAre(Field(&EncounterEnterRequest::Id, guarded)));
+}
+
+TEST_F(MapTest, AFullProducerGoesBackToWorkOnceItsGoodsAreCollected) {
+    // The iron pit's storage holds six hours.
+    const Guid pit = Guid::Parse("031e14df-b780-51a9-aa4d-1aa6538ad4ad");
+    server.EditProfile([&](EVCommon::Player& player) {
+        player.GlobalMapState->Producers[pit] = {.StartedAt = Now() - std::chrono::hours(6),
+                                                 .EncounterKilledAt = Now()};
+    });
+    SignIn();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    Step(2);
+    GlobalProducer& producer = **Resolve<MapLevelManager>().GlobalProducers.Find(pit);
+    ASSERT_TRUE(producer.IsFulfilled());
+    const auto* figure = producer.MainRenderer->GetObject().Get<ClipPlayer>();
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->CurrentSequence().Name, "idle");
+
+    FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(&producer);
+    ASSERT_TRUE(bubble);
+    Tap(bubble->GetObject());
+    Settle();
+    Step(2);
+    ASSERT_THAT(server.Received<GlobalProducerCollectRequest>(), SizeIs(1));
+    EXPECT_EQ(figure->CurrentSequence().Name, "work");
+    EXPECT_TRUE(figure->IsPlaying());
 }
 
 TEST_F(MapTest, AProfileWithoutALandLeavesTheGuardedProducersOffAndTheMapStands) {
