@@ -228,7 +228,9 @@ void QueueSlotRow::ShowReady(bool isReady) {
     ReadyText->GetObject().SetActive(isReady && !isHealer);
     ElapsedText->GetObject().SetActive(!isReady || isHealer);
     Slider->GetObject().SetActive(!isReady || !isHealer);
-    if (isReady) ElapsedText->SetText("");
+    // A healed unit's row keeps its time, run out, where the bar stood.
+    if (isReady && _queueItem)
+        _timeHelper->WriteSecondsTo(*ElapsedText, _queueItem->SecondsRemainAt(_gameController->CurrentServerTime()));
 }
 
 void QueueSlotRow::Update() {

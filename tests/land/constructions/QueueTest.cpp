@@ -156,6 +156,27 @@ TEST_F(QueueTest, AHealedUnitIsCollectedByATapOnItsIcon) {
                 ElementsAre(Field(&ConstructionHealCollectRequest::Index, 0)));
 }
 
+TEST_F(QueueTest, AHealingDoneBeforeTheScreenOpensShowsItsTimeRunOut) {
+    SignIn();
+    Construction& infirmary = Building("b_infirmary");
+    ASSERT_NO_FATAL_FAILURE(HealOneAt(infirmary));
+    PressBack();
+    Wait(10s);
+
+    Tap("HealButton");
+    // The first slot stands last.
+    Scroll(Get("HealerInterfacePanel/QueueSlotRow").Require<ui::Box>().ScreenRect().Center(), -1000);
+    Step(2);
+    ASSERT_TRUE(IsShown("HealerInterfacePanel/SuccessButton"));
+    SavePicture("healer_done");
+    std::vector<std::string> times;
+    for (engine::Object* object : FindAll("HealerInterfacePanel/QueueSlotRow")) {
+        const auto& row = object->Require<QueueSlotRow>();
+        if (row.CurrentState == QueueSlotRow::State::Unit) times.push_back(TextOf(row.ElapsedText->GetObject()));
+    }
+    EXPECT_THAT(times, ElementsAre("0s"));
+}
+
 TEST_F(QueueTest, TheHealerOpensOnItsRunningJobAndFreeSlotRatherThanOnTheLockedOnes) {
     SignIn();
     Construction& infirmary = Building("b_infirmary");
