@@ -8,36 +8,13 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace client {
 namespace {
 
 using namespace std::chrono_literals;
 using namespace testing;
 
-namespace fs = std::filesystem;
-
-class ProduceTest : public LandTest {
-protected:
-    /// The built content, with the buildings' configuration passed through the edit.
-    void EditBuildings(const std::function<void(std::string&)>& edit) {
-        Content = _content.Path();
-        for (const auto& entry : fs::directory_iterator(ContentFolder())) {
-            if (entry.path().filename() != "Config") fs::create_symlink(entry, Content / entry.path().filename());
-        }
-        fs::copy(ContentFolder() / "Config", Content / "Config");
-        std::stringstream text;
-        text << std::ifstream(Content / "Config" / "Buildings.json").rdbuf();
-        std::string buildings = text.str();
-        edit(buildings);
-        std::ofstream(Content / "Config" / "Buildings.json", std::ios::trunc) << buildings;
-    }
-
-private:
-    TemporaryFolder _content;
-};
+class ProduceTest : public LandTest {};
 
 TEST_F(ProduceTest, AProducerOffersItsGoodsOnTheHourAndTheyFloatUpWhenCollected) {
     RestartProduction();
