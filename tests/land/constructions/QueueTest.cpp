@@ -213,6 +213,25 @@ TEST_F(QueueTest, AUnitNotYetUnlockedSaysWhyWithoutRankOrPriceAndIgnoresTaps) {
     EXPECT_THAT(server.Received<ConstructionTrainRequest>(), IsEmpty());
 }
 
+TEST_F(QueueTest, ATrainerRowOfAnUnknownUnitIsNoEmptyBedAndTakesNoOrder) {
+    EditBuildings([](std::string& buildings) {
+        const std::string list = R"("unitList": ["u_ranger"])";
+        const std::size_t at = buildings.find(list);
+        ASSERT_NE(at, std::string::npos);
+        buildings.replace(at, list.size(), R"("unitList": ["u_ranger", "u_nowhere"])");
+    });
+    SignIn();
+    DoubleTapOn(Building("b_barracks"));
+    // Every level's units in order: the ranger, the unknown one, the sapper.
+    const auto rows = FindAll("TrainerPanel/QueueUnitRow");
+    ASSERT_THAT(rows, SizeIs(3));
+    SavePicture("trainer_unknown_unit");
+    EXPECT_THAT(TextOf(*rows[1]), Not(HasSubstr("empty bed")));
+    Tap(*rows[1]);
+    Settle();
+    EXPECT_THAT(server.Received<ConstructionTrainRequest>(), IsEmpty());
+}
+
 TEST_F(QueueTest, ATrainingRowDropsTheFractionOfASecondAndAHealingRowRoundsIt) {
     SignIn();
     const auto timeLeftIn = [&](std::string_view screen) {
