@@ -69,17 +69,21 @@ TEST_F(BadDataTest, ALandWithStrangeRecordsStandsWithWhatMakesSense) {
     Step(5);
 }
 
-TEST_F(BadDataTest, EncountersThatWantOneCellEachGetACellOfTheirOwn) {
+TEST_F(BadDataTest, EncountersOfOneBatchThatWantOneFreeCellAllStandOnIt) {
+    std::vector<Guid> ids;
     server.EditProfile([&](EVCommon::Player& player) {
-        for (int i = 0; i < 3; ++i)
-            player.Land->encounters->push_back({.id = Guid::NewGuid(), .type = "arena", .pos = {2, 12}});
+        for (int i = 0; i < 3; ++i) {
+            ids.push_back(Guid::NewGuid());
+            player.Land->encounters->push_back({.id = ids.back(), .type = "arena", .pos = {2, 12}});
+        }
     });
     SignIn();
-    std::vector<Vector2i> cells;
-    for (const auto& [id, encounter] : Driver().Encounters) cells.push_back(encounter->GridPosition());
-    ASSERT_EQ(cells.size(), 4u);
-    std::ranges::sort(cells, {}, [](Vector2i cell) { return std::pair(cell.x, cell.y); });
-    EXPECT_EQ(std::ranges::adjacent_find(cells), cells.end());
+    // The cell is free on the newcomer's land; each of the three is placed before any of them counts.
+    for (const Guid& id : ids) {
+        const auto* encounter = Driver().Encounters.Find(id);
+        ASSERT_TRUE(encounter && *encounter);
+        EXPECT_EQ((*encounter)->GridPosition(), (Vector2i{2, 12}));
+    }
 }
 
 TEST_F(BadDataTest, ARandomEncounterSpawnedLiveStandsOnlyOnTheLandItIsFor) {
