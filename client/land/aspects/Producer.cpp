@@ -117,7 +117,6 @@ void Producer::Collect() {
     _networkManager->SendRequest(ConstructionResourceCollectRequest{.ConstructionId = _construction->Id});
     _floatingBubbleConfig.IsActive = false;
     FloatingBubbleChanged.Raise(*this);
-    StateChanged.Raise();
 }
 
 void Producer::OnEnable() {

@@ -1,7 +1,9 @@
 #include "client/core/camera/CameraController.h"
 #include "client/land/aspects/Producer.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
+#include "engine/clips/ClipPlayer.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/Renderer.h"
 #include "engine/ui/layout/Box.h"
 #include "rules/economy/GameLogic.h"
 #include "tests/land/LandTest.h"
@@ -96,6 +98,29 @@ TEST_F(ProduceTest, ABubbleOffScreenStandsStillUntilItComesBackIntoView) {
     EXPECT_TRUE(bubble->IsEnabled());
     Step(10);
     EXPECT_NE(bubble->GetObject().Position(), resting);
+}
+
+TEST_F(ProduceTest, AFullBuildingGoesBackToWorkWhenTheServerAnswersItsCollection) {
+    RestartProduction();
+    // Its storehouse holds four hours.
+    server.EditProfile([&](EVCommon::Player& player) { ItemOf(player, "b_cottage").producer->StartedAt = Now() - 4h; });
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    const auto* figure = cottage.MainRenderer->GetObject().Get<ClipPlayer>();
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->CurrentSequence().Name, "idle");
+    FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider());
+    ASSERT_TRUE(bubble);
+
+    server.IsPaused = true;
+    Tap(bubble->GetObject());
+    Step(2);
+    EXPECT_EQ(figure->CurrentSequence().Name, "idle");
+    server.IsPaused = false;
+    Settle();
+    Step();
+    EXPECT_THAT(server.Received<ConstructionResourceCollectRequest>(), SizeIs(1));
+    EXPECT_EQ(figure->CurrentSequence().Name, "work");
 }
 
 TEST_F(ProduceTest, AFullStorehouseMarksTheBubbleAndATapTakesNothing) {
