@@ -138,31 +138,31 @@ TEST_F(ProduceTest, AFullStorehouseMarksTheBubbleAndATapTakesNothing) {
     EXPECT_THAT(server.Received<ConstructionResourceCollectRequest>(), IsEmpty());
 }
 
-TEST_F(ProduceTest, ThePremiumCurrencyNeverFillsTheStorehouse) {
+TEST_F(ProduceTest, TheBuildingsOwnStorehouseHoldsThePremiumCurrencyButThePlayersNeverFillsWithIt) {
     EditBuildings([](std::string& buildings) {
         const std::string cottage = R"("producer": { "resources": { "gold": 60 }, "limit": { "gold": 240 } })";
         const std::size_t at = buildings.find(cottage);
         ASSERT_NE(at, std::string::npos);
         buildings.replace(at, cottage.size(),
-                          fmt::format(R"("producer": {{ "resources": {{ "gold": 60, "{0}": 5 }}, )"
-                                      R"("limit": {{ "gold": 240, "{0}": 5 }} }})",
+                          fmt::format(R"("producer": {{ "resources": {{ "gold": 60, "{0}": 10 }}, )"
+                                      R"("limit": {{ "gold": 240, "{0}": 30 }} }})",
                                       GameLogic::SpecialCurrency));
     });
     RestartProduction();
+    server.EditProfile([&](EVCommon::Player& player) { ItemOf(player, "b_cottage").producer->StartedAt = Now() - 2h; });
     SignIn();
     Construction& cottage = Building("b_cottage");
     ASSERT_TRUE(cottage.Producer);
-    Skip(2h);
-    Step();
-    // Ten of the premium currency are over its stated limit of five, but it has no limit; the gold has room.
-    EXPECT_FALSE(cottage.Producer->IsFulfilled());
-    EXPECT_EQ(cottage.Producer->GetState(), ConstructionState::Working);
+    EXPECT_EQ(cottage.MainRenderer->GetObject().Require<ClipPlayer>().CurrentSequence().Name, "work");
+    // The player has no limit of the premium currency, and room for the gold.
     ASSERT_TRUE(Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider()));
     EXPECT_FALSE(cottage.FloatingBubbleProvider()->GetFloatingBubble().IsError);
 
-    Skip(2h);
+    // Thirty of the premium currency fill the building, while its gold has room until 240.
+    Skip(1h);
     Step();
-    EXPECT_TRUE(cottage.Producer->IsFulfilled()) << "the gold fills it at 240";
+    EXPECT_TRUE(cottage.Producer->IsFulfilled());
+    EXPECT_EQ(cottage.Producer->GetState(), ConstructionState::Idling);
 }
 
 TEST_F(ProduceTest, NothingIsOfferedOnSomeoneElsesLand) {
