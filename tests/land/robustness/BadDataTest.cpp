@@ -194,6 +194,17 @@ TEST_F(BadDataTest, ANeighboursLandThatCannotStandLeadsToTheMapWhenTheWayHomeIsR
     EXPECT_THAT(TakeProblems(), Each(HasSubstr("Missing asset: m_nowhere")));
 }
 
+TEST_F(BadDataTest, AnErrorThatAnswersAnotherRequestLeavesTheWayHomeFromANeighboursLandThatCannotStandOpen) {
+    ShowANeighboursLandThatCannotStandWhileTheServerWaits();
+    server.Push(ErrorResponse{.Exception = NetworkException::ConstructionNotExist});
+    Step(3);
+    server.IsPaused = false;
+    WaitForScene(GameController::SceneLand);
+    EXPECT_TRUE(Game().IsCurrentLandOwner());
+    EXPECT_FALSE(HasLogged("Loading scene MapScene"));
+    EXPECT_THAT(TakeProblems(), Each(HasSubstr("Missing asset: m_nowhere")));
+}
+
 TEST_F(BadDataTest, ANeighboursLandThatCannotStandLeadsToTheMapWhenTheWayHomeIsLostWithTheConnection) {
     ShowANeighboursLandThatCannotStandWhileTheServerWaits();
     server.Drop();
