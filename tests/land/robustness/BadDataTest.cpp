@@ -53,11 +53,19 @@ TEST_F(BadDataTest, ALandWithStrangeRecordsStandsWithWhatMakesSense) {
         land.dungeons->push_back({.id = Guid::NewGuid(), .type = "d_nowhere", .pos = {3, 12}});
     });
     SignIn();
+    // The land stands, with its HUD, without the encounter that nothing knows.
     EXPECT_TRUE(Driver().EnsureInitialized().IsDone());
+    EXPECT_TRUE(IsShown("BuildButton"));
+    EXPECT_EQ(Driver().Encounters.size(), 1u);
     const std::size_t known = server.Profile().Land->composition->size() - 2;
     EXPECT_EQ(Driver().Constructions.size(), known);
+    // The second record of a building takes the place of the first, which leaves no ghost behind.
     EXPECT_EQ(Driver().Constructions.Find(twice)->Get()->GridPosition(), (Vector2i{31, 20}));
-    EXPECT_EQ(Driver().Encounters.size(), 1u);
+    int copies = 0;
+    for (const Object* child : Driver().GetObject().GetScene().Root().Find("Constructions")->Children()) {
+        copies += child->Require<Construction>().Id == twice ? 1 : 0;
+    }
+    EXPECT_EQ(copies, 1);
 
     // Their screens open as for any other building.
     for (const auto& [id, construction] : Driver().Constructions) {
