@@ -26,7 +26,7 @@ void MapSceneInstaller(Scene& scene) {
     renderer.SetSortingLayer(engine::SortingLayer(layers::Land));
     driver.LevelRenderer = renderer;
     driver.LandEntranceParent = scene.CreateObject("LandEntrances");
-    // Offered for decorations, which nothing on the map places yet.
+    // Offered for objects that only adorn the map, which nothing places yet.
     Object& dummyObjectParent = scene.CreateObject("DummyObjects");
     container.BindMade<DummyObject::Factory>([&dummyObjectParent, &driver](Container&) {
         return std::make_unique<DummyObject::Factory>(dummyObjectParent, driver);

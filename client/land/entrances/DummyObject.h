@@ -8,7 +8,7 @@ namespace client {
 
 class ObjectLevelManagerBase;
 
-/// A decoration standing on a cell of the map; a tap on it does nothing.
+/// An object that only adorns a cell of the map; a tap on it does nothing.
 class DummyObject final : public Placeable, public IPointerClickHandler {
 public:
     class Factory;
@@ -20,7 +20,7 @@ private:
     Handle<ObjectLevelManagerBase> _levelManager;
 };
 
-/// Makes decorations under the scene's parent for them, each with the look its path names.
+/// Makes such objects under the scene's parent for them, each with the look its path names.
 class DummyObject::Factory final {
 public:
     Factory(Object& parent, ObjectLevelManagerBase& levelManager);
