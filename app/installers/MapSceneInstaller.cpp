@@ -2,6 +2,7 @@
 #include "client/core/camera/SceneCamera.h"
 #include "client/core/scene/Layers.h"
 #include "client/land/encounters/EncounterInterface.h"
+#include "client/land/entrances/DummyObject.h"
 #include "client/land/map/MapInterface.h"
 #include "client/land/map/MapLevelManager.h"
 #include "client/land/move/ConstructionTitle.h"
@@ -28,6 +29,11 @@ void MapSceneInstaller(Scene& scene) {
     background.Add<BoxCollider>(renderer.LocalBounds());
     driver.LevelRenderer = renderer;
     driver.LandEntranceParent = scene.CreateObject("LandEntrances");
+    // Offered for objects that only adorn the map, which nothing places yet.
+    Object& dummyObjectParent = scene.CreateObject("DummyObjects");
+    container.BindMade<DummyObject::Factory>([&dummyObjectParent, &driver](Container&) {
+        return std::make_unique<DummyObject::Factory>(dummyObjectParent, driver);
+    });
     driver.GlobalProducersParent = scene.CreateObject("GlobalProducers");
 
     const BaseUICanvases canvases = BaseUIInstaller(scene);

@@ -7,6 +7,11 @@
 #include "rules/land/LandPrototype.h"
 #include "tests/support/client/ClientTest.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
 namespace client {
 
 /// The player's own land against the local server, quests out of the way.
@@ -63,12 +68,30 @@ protected:
         Drag(from, from + ScreenPointOf(delta) - ScreenPointOf({0, 0}));
     }
 
+    /// Before the sign-in: the built content, with the buildings' configuration passed through the edit.
+    void EditBuildings(const std::function<void(std::string&)>& edit) {
+        namespace fs = std::filesystem;
+        Content = _content.Path();
+        for (const auto& entry : fs::directory_iterator(ContentFolder())) {
+            if (entry.path().filename() != "Config") fs::create_symlink(entry, Content / entry.path().filename());
+        }
+        fs::copy(ContentFolder() / "Config", Content / "Config");
+        std::stringstream text;
+        text << std::ifstream(Content / "Config" / "Buildings.json").rdbuf();
+        std::string buildings = text.str();
+        edit(buildings);
+        std::ofstream(Content / "Config" / "Buildings.json", std::ios::trunc) << buildings;
+    }
+
     Construction& Building(std::string_view type) {
         for (const auto& [id, construction] : Driver().Constructions) {
             if (construction && construction->Type == type) return *construction;
         }
         throw std::out_of_range(std::string(type));
     }
+
+private:
+    TemporaryFolder _content;
 };
 
 } // namespace client

@@ -43,8 +43,6 @@ bool Producer::IsFulfilled() const {
     if (!_data) return false;
     const int hours = TicksToCollect();
     for (const auto& [resource, cap] : _data->limit.OrEmpty()) {
-        // The premium currency has no limit.
-        if (!GameLogic::IsCurrencyHasLimit(resource)) continue;
         const int* rate = _data->resources ? _data->resources->Find(resource) : nullptr;
         if (rate && static_cast<long long>(*rate) * hours >= cap) return true;
     }
@@ -55,6 +53,7 @@ bool Producer::CanPlayerCollectMoreResources() const {
     const auto player = _gameController->Player();
     if (!player || !_data) return false;
     for (const auto& [resource, rate] : _data->resources.OrEmpty()) {
+        // The player's storage never caps the premium currency; a building's own storage may.
         if (!GameLogic::IsCurrencyHasLimit(resource)) continue;
         const int amount = player->resources ? player->resources.Get(resource) : 0;
         const int limit = player->resourceLimits ? player->resourceLimits.Get(resource) : 0;
@@ -117,7 +116,6 @@ void Producer::Collect() {
     _networkManager->SendRequest(ConstructionResourceCollectRequest{.ConstructionId = _construction->Id});
     _floatingBubbleConfig.IsActive = false;
     FloatingBubbleChanged.Raise(*this);
-    StateChanged.Raise();
 }
 
 void Producer::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "client/core/modal/IPlayerScreens.h"
 #include "client/core/network/INetworkManager.h"
+#include "client/land/level/LandRefusal.h"
 #include "engine/ui/controls/Button.h"
 
 namespace client {
@@ -14,7 +15,9 @@ void OpensPlayerScreen(Component& hud, const Handle<ui::Button>& button, void (I
 
 void ReopensWhenNothingFollows(Component& hud, INetworkManager& networkManager, const Handle<ui::Button>& button) {
     hud.Listen(networkManager.Connected, [button](INetworkManager&) { button->SetInteractable(true); });
-    hud.Listen(networkManager.On<ErrorResponse>(), [button](const ErrorResponse&) { button->SetInteractable(true); });
+    hud.Listen(networkManager.On<ErrorResponse>(), [button](const ErrorResponse& error) {
+        if (CanRefuseLandRequest(error.Exception)) button->SetInteractable(true);
+    });
 }
 
 } // namespace client

@@ -8,8 +8,6 @@
 #include "engine/base/Log.h"
 #include "rules/config/ConstructionPrototype.h"
 
-#include <algorithm>
-
 namespace client {
 
 void ObjectLevelManagerBase::OnDrag(PointerEventData& event) {
@@ -47,7 +45,6 @@ Vector2i ObjectLevelManagerBase::FindNearestFreeCell(Vector2i testingPos) {
 }
 
 Task<> ObjectLevelManagerBase::LoadEncounters(Encounter::Factory* factory, std::vector<LandEncounterItem> items) {
-    std::vector<Vector2i> claimed;
     std::vector<Task<Handle<Encounter>>> creations;
     creations.reserve(items.size());
     for (LandEncounterItem item : items) {
@@ -56,13 +53,7 @@ Task<> ObjectLevelManagerBase::LoadEncounters(Encounter::Factory* factory, std::
             log::Info("No encounter of the type {} at {}", item.type, item.pos.ToString());
             continue;
         }
-        for (const Vector2i candidate : AbstractGrid::GetCellsInSpiral(item.pos)) {
-            if (!IsCellOccupied(candidate) && std::ranges::find(claimed, candidate) == claimed.end()) {
-                item.pos = candidate;
-                break;
-            }
-        }
-        claimed.push_back(item.pos);
+        item.pos = FindNearestFreeCell(item.pos);
         creations.push_back(factory->CreateAsync(item, false));
     }
     for (const auto& creation : creations) co_await creation;

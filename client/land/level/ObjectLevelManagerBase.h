@@ -64,7 +64,8 @@ protected:
     /// Where an encounter that wants that cell is put: the nearest free cell in the spiral.
     Vector2i FindNearestFreeCell(Vector2i testingPos);
 
-    /// Each at the nearest cell that neither a registered object nor another of the batch takes.
+    /// Each at the nearest free cell. An encounter counts once its figure stands, so two of one batch that want
+    /// one cell share it.
     Task<> LoadEncounters(Encounter::Factory* factory, std::vector<LandEncounterItem> items);
 
 private:

@@ -26,7 +26,9 @@ namespace client {
 GlobalProducer& GlobalProducer::Create(Ref<const GlobalProducerPrototype> prototype, GlobalProducerConfig config,
                                        Object& parent, GameController& gameController, INetworkManager& networkManager,
                                        SelectionTracker& selectionTracker, ObjectLevelManagerBase& levelManager) {
+    // Set up before it first runs, so that its animation follows the state from the start.
     Object& object = parent.CreateChild(prototype->Type);
+    object.SetActive(false);
     object.SetLayer(engine::Layer(Layer));
     auto& producer = object.Add<GlobalProducer>();
     producer._gameController = &gameController;
@@ -55,6 +57,7 @@ GlobalProducer& GlobalProducer::Create(Ref<const GlobalProducerPrototype> protot
     }
     producer.InitRenderer(producer.MainRenderer, object);
     producer.FloatingBubbleChanged.Raise(producer);
+    object.SetActive(true);
     return producer;
 }
 

@@ -126,6 +126,12 @@ void MoveInterfacePanel::OnEnable() {
     ListenWhileEnabled(_selectionTracker->SelectionChanged,
                        [this](ISelectable* current, ISelectable*) { OnSelectionChanged(current); });
     ListenWhileEnabled(ConfirmPanel->Flip, &MoveInterfacePanel::OnFlip);
+    // A building that the server takes away while it is moved must not take the arrows with it.
+    ListenWhileEnabled(_landLevelManager->ConstructionRemoved, [this](Construction& removed) {
+        if (!MoveIndicators || MoveIndicators->GetObject().Parent() != &removed.GetObject()) return;
+        Detach();
+        MoveIndicators->GetObject().SetActive(false);
+    });
     OnSelectionChanged(_selectionTracker->CurrentSelected());
 }
 

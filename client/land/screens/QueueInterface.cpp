@@ -98,12 +98,15 @@ void QueueUnitRow::LoadUnit(std::string unitId, QueueAspect& aspect) {
     _internalName = std::move(unitId);
     _isLocked = true;
     const auto prototype = _gameController->ConfigProvider().UnitPrototypes().Get(_internalName);
-    UnitBlock->SetActive(prototype != nullptr);
-    EmptyBlock->SetActive(!prototype);
-    Button->SetInteractable(prototype != nullptr);
-    if (!prototype) return;
-
     const bool isHealer = IsHealer(aspect);
+    // The empty bed is the healer's alone: a trainer's row for a unit it cannot show keeps what it showed.
+    UnitBlock->SetActive(prototype || !isHealer);
+    EmptyBlock->SetActive(!prototype && isHealer);
+    if (!prototype) {
+        if (isHealer) Button->SetInteractable(false);
+        return;
+    }
+
     const auto player = _gameController->Player();
     const UnitConfig units = player && player->army ? player->army.Get(_internalName) : UnitConfig{};
     TitleLocalized->SetReferenceKey(prototype->name);
@@ -234,7 +237,9 @@ void QueueSlotRow::ShowReady(bool isReady) {
     ReadyText->GetObject().SetActive(isReady && !isHealer);
     ElapsedText->GetObject().SetActive(!isReady || isHealer);
     Slider->GetObject().SetActive(!isReady || !isHealer);
-    if (isReady) ElapsedText->SetText("");
+    // A healed unit's row keeps its time, run out, where the bar stood.
+    if (isReady && _queueItem)
+        _timeHelper->WriteSecondsTo(*ElapsedText, _queueItem->SecondsRemainAt(_gameController->CurrentServerTime()));
 }
 
 void QueueSlotRow::Update() {

@@ -99,6 +99,66 @@ TEST_F(MoveTest, TheBackKeyCancelsAMoveAndThenStepsBackThroughTheScreensAsItIsLe
     EXPECT_TRUE(Application::Current().IsQuitting());
 }
 
+TEST_F(MoveTest, AShortDragLeavesTheBuildingOnItsCellAndACellsLengthMovesItByOne) {
+    RestartProduction();
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    const Vector2i home = cottage.GridPosition();
+    LongPressAt(PointOn(cottage.GetObject()));
+    ASSERT_TRUE(Driver().IsMoveMode);
+    const auto dragBy = [&](Vec2 world) {
+        const Vec2 from = PointOn(cottage.GetObject());
+        Drag(from, from + ScreenPointOf(world) - ScreenPointOf({0, 0}));
+    };
+
+    // Past the threshold of a drag, well within the cell.
+    dragBy({40, 0});
+    EXPECT_EQ(cottage.GridPosition(), home);
+    dragBy({128, -64});
+    EXPECT_EQ(cottage.GridPosition(), (home + Vector2i{1, 0}));
+}
+
+TEST_F(MoveTest, ABuildingTakenAwayWhileItIsMovedLeavesAWayOutOfMoveMode) {
+    RestartProduction();
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    const Guid id = cottage.Id;
+    LongPressAt(PointOn(cottage.GetObject()));
+    ASSERT_TRUE(Driver().IsMoveMode);
+    server.Push(DestroyConstructionResponse{.id = id});
+    ASSERT_FALSE(Driver().Constructions.Find(id));
+
+    Tap("ButtonCancel");
+    EXPECT_FALSE(Driver().IsMoveMode);
+    EXPECT_TRUE(IsShown("BuildButton"));
+    // The next building moves as any other.
+    Construction& sawmill = Building("b_sawmill");
+    LongPressAt(PointOn(sawmill.GetObject()));
+    ASSERT_TRUE(Driver().IsMoveMode);
+    EXPECT_TRUE(IsShown("MoveIndicators"));
+    Tap("ButtonCancel");
+    EXPECT_FALSE(Driver().IsMoveMode);
+}
+
+TEST_F(MoveTest, ALongPressOnABuildingThatCannotBeSelectedMovesNothing) {
+    EditBuildings([](std::string& buildings) {
+        const std::string flag = R"("isInteractible": true)";
+        const std::size_t at = buildings.find(flag, buildings.find(R"("b_cottage")"));
+        ASSERT_NE(at, std::string::npos);
+        buildings.replace(at, flag.size(), R"("isInteractible": false)");
+    });
+    RestartProduction();
+    SignIn();
+    Construction& sawmill = Building("b_sawmill");
+    Tap(sawmill.GetObject());
+    ASSERT_TRUE(sawmill.IsSelected);
+
+    LongPressAt(PointOn(Building("b_cottage").GetObject()));
+    EXPECT_FALSE(Driver().IsMoveMode);
+    EXPECT_TRUE(sawmill.IsSelected);
+    EXPECT_TRUE(IsShown("BuildButton"));
+}
+
 TEST_F(MoveTest, ABuildingUnderUpgradeIsSelectedByALongPressButNotMoved) {
     RestartProduction();
     server.EditProfile([&](EVCommon::Player& player) {

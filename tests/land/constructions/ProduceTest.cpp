@@ -2,7 +2,9 @@
 #include "client/core/camera/CameraController.h"
 #include "client/land/aspects/Producer.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
+#include "engine/clips/ClipPlayer.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/Renderer.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Box.h"
 #include "rules/economy/GameLogic.h"
@@ -10,9 +12,7 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace client {
 namespace {
@@ -20,27 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testing;
 
-namespace fs = std::filesystem;
-
-class ProduceTest : public LandTest {
-protected:
-    /// The built content, with the buildings' configuration passed through the edit.
-    void EditBuildings(const std::function<void(std::string&)>& edit) {
-        Content = _content.Path();
-        for (const auto& entry : fs::directory_iterator(ContentFolder())) {
-            if (entry.path().filename() != "Config") fs::create_symlink(entry, Content / entry.path().filename());
-        }
-        fs::copy(ContentFolder() / "Config", Content / "Config");
-        std::stringstream text;
-        text << std::ifstream(Content / "Config" / "Buildings.json").rdbuf();
-        std::string buildings = text.str();
-        edit(buildings);
-        std::ofstream(Content / "Config" / "Buildings.json", std::ios::trunc) << buildings;
-    }
-
-private:
-    TemporaryFolder _content;
-};
+class ProduceTest : public LandTest {};
 
 TEST_F(ProduceTest, AProducerOffersItsGoodsOnTheHourAndTheyFloatUpWhenCollected) {
     RestartProduction();
@@ -159,6 +139,29 @@ TEST_F(ProduceTest, ABubbleOffScreenStandsStillUntilItComesBackIntoView) {
     EXPECT_NE(bubble->GetObject().Position(), resting);
 }
 
+TEST_F(ProduceTest, AFullBuildingGoesBackToWorkWhenTheServerAnswersItsCollection) {
+    RestartProduction();
+    // Its storehouse holds four hours.
+    server.EditProfile([&](EVCommon::Player& player) { ItemOf(player, "b_cottage").producer->StartedAt = Now() - 4h; });
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    const auto* figure = cottage.MainRenderer->GetObject().Get<ClipPlayer>();
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->CurrentSequence().Name, "idle");
+    FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider());
+    ASSERT_TRUE(bubble);
+
+    server.IsPaused = true;
+    Tap(bubble->GetObject());
+    Step(2);
+    EXPECT_EQ(figure->CurrentSequence().Name, "idle");
+    server.IsPaused = false;
+    Settle();
+    Step();
+    EXPECT_THAT(server.Received<ConstructionResourceCollectRequest>(), SizeIs(1));
+    EXPECT_EQ(figure->CurrentSequence().Name, "work");
+}
+
 TEST_F(ProduceTest, AFullStorehouseMarksTheBubbleAndATapTakesNothing) {
     RestartProduction();
     server.SetResource("gold", 100000);
@@ -174,31 +177,31 @@ TEST_F(ProduceTest, AFullStorehouseMarksTheBubbleAndATapTakesNothing) {
     EXPECT_THAT(server.Received<ConstructionResourceCollectRequest>(), IsEmpty());
 }
 
-TEST_F(ProduceTest, ThePremiumCurrencyNeverFillsTheStorehouse) {
+TEST_F(ProduceTest, TheBuildingsOwnStorehouseHoldsThePremiumCurrencyButThePlayersNeverFillsWithIt) {
     EditBuildings([](std::string& buildings) {
         const std::string cottage = R"("producer": { "resources": { "gold": 60 }, "limit": { "gold": 240 } })";
         const std::size_t at = buildings.find(cottage);
         ASSERT_NE(at, std::string::npos);
         buildings.replace(at, cottage.size(),
-                          fmt::format(R"("producer": {{ "resources": {{ "gold": 60, "{0}": 5 }}, )"
-                                      R"("limit": {{ "gold": 240, "{0}": 5 }} }})",
+                          fmt::format(R"("producer": {{ "resources": {{ "gold": 60, "{0}": 10 }}, )"
+                                      R"("limit": {{ "gold": 240, "{0}": 30 }} }})",
                                       GameLogic::SpecialCurrency));
     });
     RestartProduction();
+    server.EditProfile([&](EVCommon::Player& player) { ItemOf(player, "b_cottage").producer->StartedAt = Now() - 2h; });
     SignIn();
     Construction& cottage = Building("b_cottage");
     ASSERT_TRUE(cottage.Producer);
-    Skip(2h);
-    Step();
-    // Ten of the premium currency are over its stated limit of five, but it has no limit; the gold has room.
-    EXPECT_FALSE(cottage.Producer->IsFulfilled());
-    EXPECT_EQ(cottage.Producer->GetState(), ConstructionState::Working);
+    EXPECT_EQ(cottage.MainRenderer->GetObject().Require<ClipPlayer>().CurrentSequence().Name, "work");
+    // The player has no limit of the premium currency, and room for the gold.
     ASSERT_TRUE(Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider()));
     EXPECT_FALSE(cottage.FloatingBubbleProvider()->GetFloatingBubble().IsError);
 
-    Skip(2h);
+    // Thirty of the premium currency fill the building, while its gold has room until 240.
+    Skip(1h);
     Step();
-    EXPECT_TRUE(cottage.Producer->IsFulfilled()) << "the gold fills it at 240";
+    EXPECT_TRUE(cottage.Producer->IsFulfilled());
+    EXPECT_EQ(cottage.Producer->GetState(), ConstructionState::Idling);
 }
 
 TEST_F(ProduceTest, NothingIsOfferedOnSomeoneElsesLand) {

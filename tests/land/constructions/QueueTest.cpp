@@ -202,6 +202,27 @@ TEST_F(QueueTest, AHealedUnitIsCollectedByATapOnItsIcon) {
                 ElementsAre(Field(&ConstructionHealCollectRequest::Index, 0)));
 }
 
+TEST_F(QueueTest, AHealingDoneBeforeTheScreenOpensShowsItsTimeRunOut) {
+    SignIn();
+    Construction& infirmary = Building("b_infirmary");
+    ASSERT_NO_FATAL_FAILURE(HealOneAt(infirmary));
+    PressBack();
+    Wait(10s);
+
+    Tap("HealButton");
+    // The first slot stands last.
+    Scroll(Get("HealerInterfacePanel/QueueSlotRow").Require<ui::Box>().ScreenRect().Center(), -1000);
+    Step(2);
+    ASSERT_TRUE(IsShown("HealerInterfacePanel/SuccessButton"));
+    SavePicture("healer_done");
+    std::vector<std::string> times;
+    for (engine::Object* object : FindAll("HealerInterfacePanel/QueueSlotRow")) {
+        const auto& row = object->Require<QueueSlotRow>();
+        if (row.CurrentState == QueueSlotRow::State::Unit) times.push_back(TextOf(row.ElapsedText->GetObject()));
+    }
+    EXPECT_THAT(times, ElementsAre("0s"));
+}
+
 TEST_F(QueueTest, TheHealerOpensOnItsRunningJobAndFreeSlotRatherThanOnTheLockedOnes) {
     SignIn();
     Construction& infirmary = Building("b_infirmary");
@@ -235,6 +256,25 @@ TEST_F(QueueTest, AUnitNotYetUnlockedSaysWhyWithoutRankOrPriceAndIgnoresTaps) {
         Settle();
     }
     EXPECT_GT(locked, 0);
+    EXPECT_THAT(server.Received<ConstructionTrainRequest>(), IsEmpty());
+}
+
+TEST_F(QueueTest, ATrainerRowOfAnUnknownUnitIsNoEmptyBedAndTakesNoOrder) {
+    EditBuildings([](std::string& buildings) {
+        const std::string list = R"("unitList": ["u_ranger"])";
+        const std::size_t at = buildings.find(list);
+        ASSERT_NE(at, std::string::npos);
+        buildings.replace(at, list.size(), R"("unitList": ["u_ranger", "u_nowhere"])");
+    });
+    SignIn();
+    DoubleTapOn(Building("b_barracks"));
+    // Every level's units in order: the ranger, the unknown one, the sapper.
+    const auto rows = FindAll("TrainerPanel/QueueUnitRow");
+    ASSERT_THAT(rows, SizeIs(3));
+    SavePicture("trainer_unknown_unit");
+    EXPECT_THAT(TextOf(*rows[1]), Not(HasSubstr("empty bed")));
+    Tap(*rows[1]);
+    Settle();
     EXPECT_THAT(server.Received<ConstructionTrainRequest>(), IsEmpty());
 }
 

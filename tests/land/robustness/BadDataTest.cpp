@@ -53,11 +53,19 @@ TEST_F(BadDataTest, ALandWithStrangeRecordsStandsWithWhatMakesSense) {
         land.dungeons->push_back({.id = Guid::NewGuid(), .type = "d_nowhere", .pos = {3, 12}});
     });
     SignIn();
+    // The land stands, with its HUD, without the encounter that nothing knows.
     EXPECT_TRUE(Driver().EnsureInitialized().IsDone());
+    EXPECT_TRUE(IsShown("BuildButton"));
+    EXPECT_EQ(Driver().Encounters.size(), 1u);
     const std::size_t known = server.Profile().Land->composition->size() - 2;
     EXPECT_EQ(Driver().Constructions.size(), known);
+    // The second record of a building takes the place of the first, which leaves no ghost behind.
     EXPECT_EQ(Driver().Constructions.Find(twice)->Get()->GridPosition(), (Vector2i{31, 20}));
-    EXPECT_EQ(Driver().Encounters.size(), 1u);
+    int copies = 0;
+    for (const Object* child : Driver().GetObject().GetScene().Root().Find("Constructions")->Children()) {
+        copies += child->Require<Construction>().Id == twice ? 1 : 0;
+    }
+    EXPECT_EQ(copies, 1);
 
     // Their screens open as for any other building.
     for (const auto& [id, construction] : Driver().Constructions) {
@@ -69,17 +77,21 @@ TEST_F(BadDataTest, ALandWithStrangeRecordsStandsWithWhatMakesSense) {
     Step(5);
 }
 
-TEST_F(BadDataTest, EncountersThatWantOneCellEachGetACellOfTheirOwn) {
+TEST_F(BadDataTest, EncountersOfOneBatchThatWantOneFreeCellAllStandOnIt) {
+    std::vector<Guid> ids;
     server.EditProfile([&](EVCommon::Player& player) {
-        for (int i = 0; i < 3; ++i)
-            player.Land->encounters->push_back({.id = Guid::NewGuid(), .type = "arena", .pos = {2, 12}});
+        for (int i = 0; i < 3; ++i) {
+            ids.push_back(Guid::NewGuid());
+            player.Land->encounters->push_back({.id = ids.back(), .type = "arena", .pos = {2, 12}});
+        }
     });
     SignIn();
-    std::vector<Vector2i> cells;
-    for (const auto& [id, encounter] : Driver().Encounters) cells.push_back(encounter->GridPosition());
-    ASSERT_EQ(cells.size(), 4u);
-    std::ranges::sort(cells, {}, [](Vector2i cell) { return std::pair(cell.x, cell.y); });
-    EXPECT_EQ(std::ranges::adjacent_find(cells), cells.end());
+    // The cell is free on the newcomer's land; each of the three is placed before any of them counts.
+    for (const Guid& id : ids) {
+        const auto* encounter = Driver().Encounters.Find(id);
+        ASSERT_TRUE(encounter && *encounter);
+        EXPECT_EQ((*encounter)->GridPosition(), (Vector2i{2, 12}));
+    }
 }
 
 TEST_F(BadDataTest, ARandomEncounterSpawnedLiveStandsOnlyOnTheLandItIsFor) {
@@ -187,6 +199,17 @@ TEST_F(BadDataTest, ANeighboursLandThatCannotStandLeadsToTheMapWhenTheWayHomeIsR
     StepUntil([&] { return HasLogged("Loading scene MapScene"); });
     WaitForScene(GameController::SceneLand);
     EXPECT_TRUE(Game().IsCurrentLandOwner());
+    EXPECT_THAT(TakeProblems(), Each(HasSubstr("Missing asset: m_nowhere")));
+}
+
+TEST_F(BadDataTest, AnErrorThatAnswersAnotherRequestLeavesTheWayHomeFromANeighboursLandThatCannotStandOpen) {
+    ShowANeighboursLandThatCannotStandWhileTheServerWaits();
+    server.Push(ErrorResponse{.Exception = NetworkException::ConstructionNotExist});
+    Step(3);
+    server.IsPaused = false;
+    WaitForScene(GameController::SceneLand);
+    EXPECT_TRUE(Game().IsCurrentLandOwner());
+    EXPECT_FALSE(HasLogged("Loading scene MapScene"));
     EXPECT_THAT(TakeProblems(), Each(HasSubstr("Missing asset: m_nowhere")));
 }
 

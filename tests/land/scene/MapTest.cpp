@@ -1,11 +1,16 @@
+#include "client/core/assets/ResourceManager.h"
 #include "client/core/camera/CameraController.h"
 #include "client/core/modal/UIManagerBase.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
+#include "client/land/entrances/DummyObject.h"
 #include "client/land/entrances/Entrances.h"
 #include "client/land/map/GlobalProducer.h"
 #include "client/land/map/MapLevelManager.h"
 #include "client/land/selection/SelectionTracker.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/clips/ClipPlayer.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "rules/config/GlobalMapComposition.h"
 #include "rules/config/IConfigProvider.h"
@@ -159,6 +164,60 @@ TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
     Tap("StartButton");
     Settle();
     EXPECT_THAT(server.Received<EncounterEnterRequest>(), ElementsAre(Field(&EncounterEnterRequest::Id, guarded)));
+}
+
+TEST_F(MapTest, AFullProducerGoesBackToWorkOnceItsGoodsAreCollected) {
+    // The iron pit's storage holds six hours.
+    const Guid pit = Guid::Parse("031e14df-b780-51a9-aa4d-1aa6538ad4ad");
+    server.EditProfile([&](EVCommon::Player& player) {
+        player.GlobalMapState->Producers[pit] = {.StartedAt = Now() - std::chrono::hours(6),
+                                                 .EncounterKilledAt = Now()};
+    });
+    SignIn();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    Step(2);
+    GlobalProducer& producer = **Resolve<MapLevelManager>().GlobalProducers.Find(pit);
+    ASSERT_TRUE(producer.IsFulfilled());
+    const auto* figure = producer.MainRenderer->GetObject().Get<ClipPlayer>();
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->CurrentSequence().Name, "idle");
+
+    FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(&producer);
+    ASSERT_TRUE(bubble);
+    Tap(bubble->GetObject());
+    Settle();
+    Step(2);
+    ASSERT_THAT(server.Received<GlobalProducerCollectRequest>(), SizeIs(1));
+    EXPECT_EQ(figure->CurrentSequence().Name, "work");
+    EXPECT_TRUE(figure->IsPlaying());
+}
+
+TEST_F(MapTest, TheDecorationFactoryPlacesOneOnItsCellWithTheDefaultLookForAPathWithout) {
+    SignIn();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    auto& factory = Resolve<DummyObject::Factory>();
+    DummyObject& plain = factory.Create("Decorations/nowhere", {44, 22});
+    DummyObject& home = factory.Create("LandEntrance/home", {40, 22});
+    Step();
+
+    AbstractGrid& grid = Resolve<MapLevelManager>().Grid();
+    EXPECT_EQ(plain.GridPosition(), (Vector2i{44, 22}));
+    EXPECT_EQ(Vec2(plain.GetObject().Position()), Vec2(grid.GridPointToWorldPoint({44, 22}, Anchor::Default)));
+    const auto lookOf = [](const DummyObject& dummy) {
+        const auto looks = dummy.GetObject().Children();
+        return looks.size() == 1 ? looks[0]->Name : std::string("no single look");
+    };
+    ASSERT_NE(ResourceManager::LoadLandEntrance("default")->Name, ResourceManager::LoadLandEntrance("home")->Name);
+    EXPECT_EQ(lookOf(plain), ResourceManager::LoadLandEntrance("default")->Name);
+    EXPECT_EQ(lookOf(home), ResourceManager::LoadLandEntrance("home")->Name);
+
+    // A tap on one is taken and does nothing.
+    server.ForgetRequests();
+    Tap(home.GetObject());
+    Settle();
+    EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
 TEST_F(MapTest, AProfileWithoutALandLeavesTheGuardedProducersOffAndTheMapStands) {

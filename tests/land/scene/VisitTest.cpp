@@ -101,6 +101,27 @@ TEST_F(VisitTest, TheHomeButtonOpensAgainWhenTheRequestIsRefusedOrLost) {
     EXPECT_TRUE(Game().IsCurrentLandOwner());
 }
 
+TEST_F(VisitTest, AnErrorThatAnswersAnotherRequestLeavesTheHomeButtonPressed) {
+    SignIn();
+    Object& dungeon = Get("LandLevelManager/d_quarry");
+    LookAt(dungeon);
+    Tap(dungeon);
+    WaitForScene("LandScene");
+    ASSERT_FALSE(Game().IsCurrentLandOwner());
+    server.ForgetRequests();
+
+    server.IsPaused = true;
+    Tap("LandButton");
+    // Say, for a building that went away before a collect reached it.
+    server.Push(ErrorResponse{NetworkException::ConstructionNotExist});
+    EXPECT_FALSE(IsInteractable("LandButton"));
+    Tap("LandButton");
+    server.IsPaused = false;
+    WaitForScene("LandScene");
+    EXPECT_TRUE(Game().IsCurrentLandOwner());
+    EXPECT_THAT(server.Received<LandRequest>(), SizeIs(1));
+}
+
 TEST_F(VisitTest, AnEncounterOffersItsBattleOnce) {
     SignIn();
     const auto& [id, arena] = *Driver().Encounters.begin();
