@@ -8,10 +8,12 @@
 #include "client/land/encounters/Encounter.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "client/screens/dialogs/DialogController.h"
+#include "client/screens/dialogs/DialogInterface.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/Box.h"
 #include "engine/ui/lists/ScrollList.h"
 #include "localserver/LocalServer.h"
 #include "rules/player/Player.h"
@@ -35,6 +37,16 @@ protected:
         }
         return speakers;
     }
+
+    /// The panel and its bubble are mirrored for a speaker on the right, so that the portrait stands on that side.
+    void ExpectSpeakerOn(Vec2 scale) const {
+        const Object& panel = Get("DialogInterface");
+        EXPECT_EQ(panel.LocalScale(), scale);
+        EXPECT_EQ(Get("DialogInterface/Bubble").LocalScale(), scale);
+        const float portrait = Get("DialogInterface/Actor").Require<ui::Box>().ScreenRect().Center().x;
+        const float bubble = Get("DialogInterface/Bubble").Require<ui::Box>().ScreenRect().Center().x;
+        EXPECT_EQ(portrait > bubble, scale.x < 0);
+    }
 };
 
 TEST_F(QuestsTest, AQuestsDialogueIsPlayedLineByLineAndCanBeHeardAgain) {
@@ -45,10 +57,10 @@ TEST_F(QuestsTest, AQuestsDialogueIsPlayedLineByLineAndCanBeHeardAgain) {
     Step();
     SavePictures("dialog-right");
     EXPECT_EQ(TextOf("DialogInterface/Title"), "Engineer Pell");
-    EXPECT_EQ(Get("DialogInterface/Actor").SiblingIndex(), 1);
+    ExpectSpeakerOn(DialogInterface::RightScale);
     Tap("NextButton");
     Step();
-    EXPECT_EQ(Get("DialogInterface/Actor").SiblingIndex(), 0);
+    ExpectSpeakerOn(DialogInterface::LeftScale);
     Tap("NextButton");
     Step();
     EXPECT_FALSE(IsShown("DialogInterface"));
