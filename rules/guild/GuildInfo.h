@@ -30,7 +30,7 @@ struct GuildInfo {
     /// Only the first entry with that id is tested.
     template <class Test>
     bool ContainsMember(Guid playerId, Test test) const {
-        for (const GuildMemberInfo& member : Members) {
+        for (const GuildMemberInfo& member : Members.OrEmpty()) {
             if (member.Id == playerId) return test(member);
         }
         return false;

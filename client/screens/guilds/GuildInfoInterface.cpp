@@ -81,7 +81,7 @@ void GuildInfoInterface::GameControllerOnGuildInfoChanged(const Ref<GuildInfo>& 
 
     std::string leader;
     if (guild) {
-        for (const auto& member : guild->Members) {
+        for (const auto& member : guild->Members.OrEmpty()) {
             if (member.Role == GuildInfo::GuildMemberRole::Leader) {
                 leader = ResolvePlayerName(member.Id);
                 break;
@@ -99,12 +99,14 @@ void GuildInfoInterface::GameControllerOnGuildInfoChanged(const Ref<GuildInfo>& 
 
     const bool seesRequests = guild && guild->MemberCanViewPendingInvites(self);
     if (guild) {
-        GuildMembersListAdapter->SetItems({guild->Members.begin(), guild->Members.end()});
+        const auto& members = guild->Members.OrEmpty();
+        GuildMembersListAdapter->SetItems({members.begin(), members.end()});
     } else {
         GuildMembersListAdapter->ClearItems();
     }
     if (seesRequests) {
-        GuildPendingInvitesListAdapter->SetItems({guild->PendingInvites.begin(), guild->PendingInvites.end()});
+        const auto& applicants = guild->PendingInvites.OrEmpty();
+        GuildPendingInvitesListAdapter->SetItems({applicants.begin(), applicants.end()});
     } else {
         GuildPendingInvitesListAdapter->ClearItems();
     }
@@ -114,8 +116,9 @@ void GuildInfoInterface::GameControllerOnGuildInfoChanged(const Ref<GuildInfo>& 
     tabs.at(MembersTab)->SetActive(static_cast<bool>(guild));
     tabs.at(PendingTab)->SetActive(seesRequests);
 
-    MembersTabLocalization->String.SetVariable("0", guild ? static_cast<int>(guild->Members.size()) : 0);
-    PendingTabLocalization->String.SetVariable("0", guild ? static_cast<int>(guild->PendingInvites.size()) : 0);
+    MembersTabLocalization->String.SetVariable("0", guild ? static_cast<int>(guild->Members.OrEmpty().size()) : 0);
+    PendingTabLocalization->String.SetVariable("0",
+                                               guild ? static_cast<int>(guild->PendingInvites.OrEmpty().size()) : 0);
     if (!guild || (!seesRequests && Tabs->activePanel == PendingTab)) Tabs->CycleTo(InfoTab);
 }
 
