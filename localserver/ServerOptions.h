@@ -2,6 +2,7 @@
 
 #include "localserver/net/Listener.h"
 #include "protocol/messages/Requests.h"
+#include "protocol/messages/Responses.h"
 
 #include <chrono>
 #include <filesystem>
@@ -28,6 +29,8 @@ struct ServerOptions {
     std::function<void(const EVCommon::IRequest&)> OnRequest;
     std::function<void(const std::string&)> OnRefusal;
     std::function<void(const Handshake&)> OnHandshake;
+    /// May change each message before it goes out: for a test of what else a server may send.
+    std::function<void(std::vector<EVCommon::IResponse>&)> BeforeSending;
 };
 
 } // namespace localserver

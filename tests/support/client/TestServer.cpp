@@ -99,6 +99,10 @@ void TestServer::Start() {
         .OnRequest = [this](const IRequest& request) { _requests.push_back(request); },
         .OnRefusal = [this](const std::string& text) { Refusals.push_back(text); },
         .OnHandshake = [this](const localserver::Handshake& handshake) { Handshakes.push_back(handshake); },
+        .BeforeSending =
+            [this](std::vector<IResponse>& responses) {
+                if (Rewrite) Rewrite(responses);
+            },
     });
     _port = _server->Port();
 }

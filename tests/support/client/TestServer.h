@@ -75,6 +75,9 @@ public:
     /// While it is set, requests wait unread: for a look at the screen before the answer comes.
     bool IsPaused = false;
 
+    /// Changes each message that the server sends, pushes included.
+    std::function<void(std::vector<EVCommon::IResponse>&)> Rewrite;
+
     /// Between these two nothing listens on the port. The accounts are kept.
     void Stop();
     void Start();
