@@ -1,3 +1,4 @@
+#include "client/core/kit/Kit.h"
 #include "client/core/network/INetworkManager.h"
 #include "client/core/services/QuestManager.h"
 #include "client/core/state/GameController.h"
@@ -58,6 +59,7 @@ TEST_F(QuestsTest, AQuestsDialogueIsPlayedLineByLineAndCanBeHeardAgain) {
     SavePictures("dialog-right");
     EXPECT_EQ(TextOf("DialogInterface/Title"), "Engineer Pell");
     ExpectSpeakerOn(DialogInterface::RightScale);
+    ExpectFitsScreen(Get("DialogInterface"), kit::TouchSize);
     Tap("NextButton");
     Step();
     ExpectSpeakerOn(DialogInterface::LeftScale);
