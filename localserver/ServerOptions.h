@@ -29,8 +29,9 @@ struct ServerOptions {
     std::function<void(const EVCommon::IRequest&)> OnRequest;
     std::function<void(const std::string&)> OnRefusal;
     std::function<void(const Handshake&)> OnHandshake;
-    /// Keeps each response for which it is true from the client, as a server that sends less would.
-    std::function<bool(const EVCommon::IResponse&)> Withholds;
+    /// May change each message before it goes out, for a test of what else a server may send or leave out. A
+    /// message left empty is not sent.
+    std::function<void(std::vector<EVCommon::IResponse>&)> BeforeSending;
 };
 
 } // namespace localserver

@@ -127,10 +127,17 @@ void Sessions::OnMessage(ConnectionId connection, std::span<const std::uint8_t> 
 
 void Sessions::Send(ConnectionId connection, const std::vector<IResponse>& responses) {
     if (connection == 0) return;
+    if (_options.BeforeSending) {
+        std::vector<IResponse> changed = responses;
+        _options.BeforeSending(changed);
+        return SendUnchanged(connection, changed);
+    }
+    SendUnchanged(connection, responses);
+}
 
+void Sessions::SendUnchanged(ConnectionId connection, const std::vector<IResponse>& responses) {
     std::vector<std::uint8_t> message;
     for (const IResponse& response : responses) {
-        if (_options.Withholds && _options.Withholds(response)) continue;
         const auto bytes = protocol::SerializeResponse(response);
         message.insert(message.end(), bytes.begin(), bytes.end());
     }

@@ -31,6 +31,7 @@ private:
     void OnClosed(ConnectionId connection) override { _players.erase(connection); }
 
     void Send(ConnectionId connection, const std::vector<IResponse>& responses);
+    void SendUnchanged(ConnectionId connection, const std::vector<IResponse>& responses);
     void TurnAway(ConnectionId connection, NetworkException reason);
 
     ServerOptions _options;

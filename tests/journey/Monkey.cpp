@@ -85,6 +85,14 @@ Monkey::Tally Monkey::Play(const Plan& plan) {
     const Plan& run = plan;
     _run = plan;
     _random.emplace(run.Seed);
+    if (run.TalksNonsense) {
+        // A server may leave out any list, in whatever it sends.
+        _omissions.emplace(run.Seed + 1);
+        server.Rewrite = [this](std::vector<EVCommon::IResponse>& responses) {
+            Nonsense nonsense(*_omissions, Clock.UtcNow());
+            for (auto& response : responses) nonsense.DropLists(response);
+        };
+    }
     _tally = {};
     server.SkipAllQuests();
     server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 6, .TrainedCount = 6});

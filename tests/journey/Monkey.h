@@ -69,6 +69,8 @@ private:
 
     Plan _run;
     std::optional<MonkeyRandom> _random;
+    /// Of the lists that the server leaves out, apart from the monkey's own rolls.
+    std::optional<MonkeyRandom> _omissions;
     Tally _tally;
     long _action = 0;
     std::string _lastScene;

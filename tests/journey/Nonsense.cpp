@@ -116,6 +116,50 @@ T Make(Nonsense& nonsense) {
     }
 }
 
+/// Takes collections away at random, deep inside too. The records behind `Ref`s may be the server's own, so each is
+/// copied before it is changed.
+struct ListDropper {
+    Nonsense& nonsense;
+
+    void Field(std::size_t, std::string_view, auto& member, FieldOptions = {}) { Drop(member); }
+    void WireOnly(std::size_t, auto& member) { Drop(member); }
+    void JsonOnly(std::string_view, auto&, FieldOptions = {}) {}
+    void Derived(std::string_view, const auto&, FieldOptions = {}) {}
+
+    template <class T>
+    void Drop(T& value) {
+        if constexpr (std::is_const_v<T>) {
+            return;
+        } else if constexpr (Nullable<T>) {
+            if (!value) return;
+            if constexpr (IsInstanceOf<T, EVCommon::Ref>) {
+                if constexpr (!std::is_abstract_v<Content<T>>) {
+                    value = EVCommon::MakeRef<Content<T>>(Content<T>(*value));
+                    Drop(*value);
+                }
+            } else {
+                // An optional record is kept; a collection goes now and then.
+                const bool isCollection = !IsInstanceOf<T, EVCommon::Optional>;
+                if (isCollection && nonsense.Random().Chance(0.25f)) {
+                    value.reset();
+                    return;
+                }
+                Drop(*value);
+            }
+        } else if constexpr (IsUnion<T>) {
+            UnionLayout<T>::ForEachCase([&]<class Case>(Case) {
+                if (auto* alternative = std::get_if<typename Case::Type>(&value)) Drop(*alternative);
+            });
+        } else if constexpr (Sequence<T>) {
+            for (auto& item : value) Drop(item);
+        } else if constexpr (Mapping<T>) {
+            for (auto& entry : value) Drop(entry.second);
+        } else if constexpr (HasLayout<T>) {
+            Layout<T>(*this, value);
+        }
+    }
+};
+
 template <std::size_t... Index>
 EVCommon::IResponse MakeResponse(Nonsense& nonsense, std::size_t chosen, std::index_sequence<Index...>) {
     EVCommon::IResponse response;
@@ -130,6 +174,10 @@ EVCommon::IResponse MakeResponse(Nonsense& nonsense, std::size_t chosen, std::in
 EVCommon::IResponse Nonsense::AnyResponse() {
     constexpr std::size_t Kinds = std::variant_size_v<EVCommon::IResponse::variant>;
     return MakeResponse(*this, _random.Next() % Kinds, std::make_index_sequence<Kinds>());
+}
+
+void Nonsense::DropLists(EVCommon::IResponse& response) {
+    ListDropper{*this}.Drop(response);
 }
 
 std::string Nonsense::AnyName() {

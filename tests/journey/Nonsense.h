@@ -19,6 +19,8 @@ public:
     std::vector<EVCommon::Guid> Ids;
 
     EVCommon::IResponse AnyResponse();
+    /// Makes lists, maps and sets absent here and there, as a server may send any of them.
+    void DropLists(EVCommon::IResponse& response);
 
 private:
     MonkeyRandom& _random;

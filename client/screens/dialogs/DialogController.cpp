@@ -41,7 +41,7 @@ void DialogController::HandleNextFragment() {
         const auto& head = queue.front();
         if (head && head->Fragments && _position < std::ssize(*head->Fragments)) {
             const auto& fragment = (*head->Fragments)[_position];
-            if (fragment) _panel->LoadFragment(*fragment);
+            if (fragment) _panel->LoadFragment(*fragment).Forget();
             if (IsPanelOpen()) return;
 
             _uiManager->CloseAllModals();

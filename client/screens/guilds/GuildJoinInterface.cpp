@@ -1,14 +1,11 @@
 #include "client/screens/guilds/GuildJoinInterface.h"
 
-#include "client/core/modal/UIManagerBase.h"
 #include "client/core/state/GameController.h"
 
 namespace client {
 
-void GuildJoinInterface::Initialize(GameController& gameController, UIManagerBase& uiManager,
-                                    INetworkManager& networkManager) {
+void GuildJoinInterface::Initialize(GameController& gameController, INetworkManager& networkManager) {
     _gameController = &gameController;
-    _uiManager = uiManager;
     _networkManager = &networkManager;
 }
 
@@ -34,7 +31,6 @@ void GuildJoinInterface::OnCreate() {
 void GuildJoinInterface::OnEnable() {
     ListenWhileEnabled(_networkManager->On<GuildSearchResponse>(), &GuildJoinInterface::OnSearchResponse);
     ListenWhileEnabled(_networkManager->On<GuildInviteResponse>(), &GuildJoinInterface::OnInviteResponse);
-    ListenWhileEnabled(_gameController->GuildInfoChanged, &GuildJoinInterface::OnGuildInfoChanged);
 }
 
 void GuildJoinInterface::Load() {
@@ -59,24 +55,20 @@ void GuildJoinInterface::UpdateCurrentPage() {
 
 bool GuildJoinInterface::CanJoinGuild(const GuildInfo& guild) const {
     const auto player = _gameController->Player();
-    return player && std::ranges::find(guild.PendingInvites.OrEmpty(), player->Id) == guild.PendingInvites.end();
+    const auto& invites = guild.PendingInvites.OrEmpty();
+    return player && std::ranges::find(invites, player->Id) == invites.end();
 }
 
 void GuildJoinInterface::OnSearchResponse(const GuildSearchResponse& response) {
     TogglePaginationButtons(true);
     if (response.CurrentPage != CurrentPage) return;
 
-    const bool isEmpty = !response.Guilds || response.Guilds->empty();
-    if (!isEmpty) {
+    if (response.Guilds.OrEmpty().empty()) {
+        // Beyond the last page, or nothing found: the guilds on show stay.
+        CurrentPage = std::max(1, CurrentPage - 1);
+    } else {
         _currentGuilds.assign(response.Guilds.begin(), response.Guilds.end());
         GuildListAdapter->SetItems(_currentGuilds);
-    } else if (CurrentPage == 1) {
-        // Nothing found: the last search's guilds do not stand for this one.
-        _currentGuilds.clear();
-        GuildListAdapter->ClearItems();
-    } else {
-        // Beyond the last page: back to the page on show.
-        CurrentPage = std::max(1, CurrentPage - 1);
     }
     NextButton->SetInteractable(response.HasMore);
     PrevButton->SetInteractable(response.CurrentPage > 1);
@@ -92,11 +84,6 @@ void GuildJoinInterface::OnInviteResponse(const GuildInviteResponse& response) {
         if (guild->Id == response.GuildId) guild->PendingInvites.OrCreate().push_back(player->Id);
     }
     GuildListAdapter->RefreshRows();
-}
-
-void GuildJoinInterface::OnGuildInfoChanged(const Ref<GuildInfo>& guild) {
-    // An application that was accepted at once leaves nothing to wait for here.
-    if (guild && _uiManager) _uiManager->CloseModal(GetObject());
 }
 
 } // namespace client

@@ -7,10 +7,8 @@
 namespace client {
 
 class GameController;
-class UIManagerBase;
 
-/// Pages through the server's guilds, and asks to join one. It closes once the player belongs to a guild, which the
-/// guild screen beneath then shows.
+/// Pages through the server's guilds, and asks to join one.
 class GuildJoinInterface final : public Component {
 public:
     static constexpr int PageSize = 10;
@@ -24,7 +22,7 @@ public:
 
     int CurrentPage = 1;
 
-    void Initialize(GameController& gameController, UIManagerBase& uiManager, INetworkManager& networkManager);
+    void Initialize(GameController& gameController, INetworkManager& networkManager);
 
     void Load();
     void DoSearch();
@@ -40,11 +38,9 @@ protected:
 private:
     void OnSearchResponse(const GuildSearchResponse& response);
     void OnInviteResponse(const GuildInviteResponse& response);
-    void OnGuildInfoChanged(const Ref<GuildInfo>& guild);
 
     std::vector<Ref<GuildInfo>> _currentGuilds;
     GameController* _gameController = nullptr;
-    Handle<UIManagerBase> _uiManager;
     INetworkManager* _networkManager = nullptr;
 };
 

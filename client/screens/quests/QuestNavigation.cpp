@@ -1,6 +1,5 @@
 #include "client/screens/quests/QuestNavigation.h"
 
-#include "client/core/config/IClientConfigProvider.h"
 #include "client/core/network/INetworkManager.h"
 #include "client/core/state/GameController.h"
 #include "client/core/state/IPlayerContextExtension.h"
@@ -10,7 +9,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/Scheduler.h"
-#include "engine/ui/lists/ScrollList.h"
 #include "rules/config/UnitPrototype.h"
 
 #include <stdexcept>
@@ -31,34 +29,45 @@ Task<Handle<ObjectLevelManagerBase>> Initialized(Handle<ObjectLevelManagerBase> 
     co_return level;
 }
 
-/// The player's own land: on someone else's it is asked for anew, and the wait is for that scene.
-Task<Handle<ObjectLevelManagerBase>> OwnLand(GameController* game, CancellationToken token) {
+/// From someone else's land the way home is asked of the server, and the wait is for that scene. A refusal, a lost
+/// connection or a scene of another kind ends the wait, and the navigation with it.
+Task<Handle<ObjectLevelManagerBase>> HomeFromElsewhere(GameController* game, CancellationToken token) {
     World& world = World::Current();
     const Handle<Scene> before = world.ActiveScene();
-    const bool isThere =
-        game->CurrentScene() == GameController::SceneLand && IPlayerContextExtension::IsCurrentLandOwner(*game);
-    if (isThere && before && LevelManagerIn(*before)) co_return *LevelManagerIn(*before);
-
     const auto player = game->Player();
-    if (!player) throw std::runtime_error("There is no player whose land to go to");
-    game->GetContainer().Resolve<INetworkManager>().SendRequest(LandRequest{.Id = player->Id});
+    if (!player) co_return {};
 
-    co_await WaitUntil([&] {
+    auto& network = game->GetContainer().Resolve<INetworkManager>();
+    bool isGivenUp = false;
+    Subscriptions givingUp;
+    givingUp += network.On<ErrorResponse>().Subscribe([&](const ErrorResponse&) { isGivenUp = true; });
+    givingUp += network.Disconnected.Subscribe([&](INetworkManager&) { isGivenUp = true; });
+    network.SendRequest(LandRequest{.Id = player->Id});
+
+    const auto isHome = [&] {
         const Scene* now = world.ActiveScene();
         return now && now != before.Get() && now->Name() == GameController::SceneLand &&
                IPlayerContextExtension::IsCurrentLandOwner(*game) && LevelManagerIn(*now);
+    };
+    co_await WaitUntil([&] {
+        const Scene* now = world.ActiveScene();
+        const bool isElsewhere = now && now != before.Get() && now->Name() != GameController::SceneLand;
+        return isHome() || isGivenUp || isElsewhere;
     });
     token.ThrowIfCancelled();
+    if (!isHome()) co_return {};
     co_return co_await Initialized(*LevelManagerIn(*world.ActiveScene()));
 }
 
+/// Empty when the way there has been refused or lost.
 Task<Handle<ObjectLevelManagerBase>> LevelManagerOf(GameController* game, std::string mapName,
                                                     CancellationToken token) {
     const std::string scene = GameController::GetSceneByLevelName(mapName);
-    if (scene == GameController::SceneLand) co_return co_await OwnLand(game, token);
+    const bool isOwnLand = IPlayerContextExtension::IsCurrentLandOwner(*game);
+    // Loading the land scene shows the land that is current, which on a visit is not the player's.
+    if (!isOwnLand && scene == GameController::SceneLand) co_return co_await HomeFromElsewhere(game, token);
 
-    // After a visit the map is loaded anew, as the way home is.
-    if (game->CurrentScene() == scene && IPlayerContextExtension::IsCurrentLandOwner(*game)) {
+    if (game->CurrentScene() == scene && isOwnLand) {
         if (Scene* active = World::Current().ActiveScene(); active && LevelManagerIn(*active)) {
             co_return *LevelManagerIn(*active);
         }
@@ -69,46 +78,27 @@ Task<Handle<ObjectLevelManagerBase>> LevelManagerOf(GameController* game, std::s
     co_return co_await Initialized(*level);
 }
 
-/// Opens the build menu on the category that offers the building, and scrolls to it.
-void ShowConstructionInBuildMenu(UIManager& uiManager, const IClientConfigProvider& config,
-                                 const std::string& constructionId) {
-    const auto handle = uiManager.CreateModal<BuildMenuRootPanel>();
-    handle.Panel->Load();
-    handle.Show();
-
-    const auto& categories = config.BuildMenuCategories().OrEmpty();
-    for (int category = 0; category < std::ssize(categories); ++category) {
-        const auto& items = categories[category].items.OrEmpty();
-        const auto found = std::ranges::find(items, constructionId);
-        if (found == items.end()) continue;
-
-        handle.Panel->CategoryChanged(category, true);
-        handle.Panel->ScrollView->ScrollTo(static_cast<int>(found - items.begin()));
-        return;
-    }
-}
-
 } // namespace
 
 Task<> GoToTask(Ref<const AbstractQuestTask> task, GameController* gameController, CancellationToken token) {
     if (const auto* built = dynamic_cast<const ConstructionCompletedQuestTask*>(task.get())) {
         const Handle<ObjectLevelManagerBase> land = co_await LevelManagerOf(gameController, {}, token);
         if (auto* uiManager = land ? land->GetContainer().TryResolve<UIManager>() : nullptr) {
-            ShowConstructionInBuildMenu(*uiManager, gameController->ConfigProvider(), built->ConstructionId);
+            co_await ShowConstructionInBuildMenu(*uiManager, built->ConstructionId);
         }
     } else if (const auto* upgraded = dynamic_cast<const ConstructionUpgradedQuestTask*>(task.get())) {
         const auto land = co_await LevelManagerOf(gameController, {}, token);
-        co_await land->ShowConstructionByType(upgraded->ConstructionId);
+        if (land) co_await land->ShowConstructionByType(upgraded->ConstructionId);
     } else if (const auto* encounter = dynamic_cast<const EncounterCompletedQuestTask*>(task.get())) {
         const auto level = co_await LevelManagerOf(gameController, encounter->Map, token);
-        co_await level->ShowEncounter(encounter->EncounterItem.id);
+        if (level) co_await level->ShowEncounter(encounter->EncounterItem.id);
     } else if (const auto* healed = dynamic_cast<const UnitHealedQuestTask*>(task.get())) {
         const auto land = co_await LevelManagerOf(gameController, {}, token);
         const auto* prototype = gameController->ConfigProvider().UnitPrototypes().OrEmpty().Find(healed->UnitId);
-        if (prototype && *prototype) co_await land->ShowConstructionCanHealUnitOfType((*prototype)->type);
+        if (land && prototype && *prototype) co_await land->ShowConstructionCanHealUnitOfType((*prototype)->type);
     } else if (const auto* trained = dynamic_cast<const UnitTrainedQuestTask*>(task.get())) {
         const auto land = co_await LevelManagerOf(gameController, {}, token);
-        co_await land->ShowConstructionCanTrainUnit(trained->UnitId);
+        if (land) co_await land->ShowConstructionCanTrainUnit(trained->UnitId);
     }
 }
 

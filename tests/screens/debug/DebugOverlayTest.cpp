@@ -78,5 +78,32 @@ TEST_F(DebugOverlayTest, ItShowsThePingTheVersionAndTheFrameRate) {
     EXPECT_EQ(TextOf("LatencyCounter"), ping);
 }
 
+TEST_F(DebugOverlayTest, ItStaysInFrontOfEveryWindowAndItsVersionOpensTheCheatsOverThem) {
+    Overrides.EnableCheats = true;
+    Start();
+    const auto isInFront = [&] {
+        const Object& overlay = Get("DebugInterface");
+        return overlay.SiblingIndex() + 1 == overlay.Parent()->Children().size();
+    };
+    for (const char* button : {"QuestButton", "ArmyButton"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        Step(2);
+        ASSERT_TRUE(IsShown("Backdrop"));
+        EXPECT_TRUE(isInFront());
+
+        LongPressAt(PointOn(Get("VersionOverlay")));
+        Step(2);
+        EXPECT_TRUE(IsShown("CheatsInterface"));
+        EXPECT_TRUE(isInFront());
+        if (std::string_view(button) == "ArmyButton") SavePictures("cheats-over-army");
+        Tap("CheatsInterface/CloseButton");
+        Step();
+        EXPECT_FALSE(IsShown("CheatsInterface"));
+        PressBack();
+        Step(2);
+    }
+}
+
 } // namespace
 } // namespace client

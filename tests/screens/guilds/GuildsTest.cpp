@@ -186,17 +186,58 @@ TEST_F(GuildsTest, TheSearchPagesThroughTheGuildsAndAnApplicationAwaitsItsAnswer
     EXPECT_THAT(Texts("GuildListAdapter/PendingApproval"), ElementsAre("Waiting for an answer"));
     EXPECT_THAT(FindAll("GuildListAdapter/JoinButton"), SizeIs(1));
 
-    // A search that finds nothing shows nothing.
+    // A search that finds nothing leaves the guilds on show as they were.
     Tap("SearchText");
     Type("zzz");
     Tap("SearchButton");
     Answer();
     EXPECT_EQ(TextOf("Page"), "1");
-    EXPECT_THAT(FindAll("GuildListAdapter/Title"), IsEmpty());
-    EXPECT_TRUE(IsShown("GuildListAdapter/EmptyLook") || TextOf("GuildListAdapter") == "No guild goes by that name.");
+    EXPECT_THAT(Texts("GuildListAdapter/Title"), ElementsAre("Lamp 11", "Lamp 12"));
+    EXPECT_FALSE(IsInteractable("NextButton"));
 }
 
-TEST_F(GuildsTest, AnApplicationAcceptedAtOnceClosesTheSearchOnTheNewGuild) {
+TEST_F(GuildsTest, AGuildWithoutItsListOfApplicantsCanBeJoinedInARowThatShowedAnApplicationBefore) {
+    Start();
+    Tap("GuildsButton");
+    Tap("GuildJoinButton");
+    Answer();
+    const auto applied =
+        MakeRef<GuildInfo>({.Id = Guid::NewGuid(), .Name = "Lamp", .PendingInvites = {server.PlayerId()}});
+    server.Push(GuildSearchResponse{.CurrentPage = 1, .Guilds = {applied}});
+    Step(2);
+    ASSERT_THAT(Texts("GuildListAdapter/PendingApproval"), ElementsAre("Waiting for an answer"));
+
+    // The same row shows the next guild, whose record comes with no list at all.
+    const auto open = MakeRef<GuildInfo>({.Id = Guid::NewGuid(), .Name = "Forge", .PendingInvites = std::nullopt});
+    server.Push(GuildSearchResponse{.CurrentPage = 1, .Guilds = {open}});
+    Step(2);
+    EXPECT_THAT(Texts("GuildListAdapter/Title"), ElementsAre("Forge"));
+    EXPECT_THAT(FindAll("GuildListAdapter/PendingApproval"), IsEmpty());
+    ASSERT_THAT(FindAll("GuildListAdapter/JoinButton"), SizeIs(1));
+    EXPECT_TRUE(IsInteractable("GuildListAdapter/JoinButton"));
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+
+    server.ForgetRequests();
+    Tap("GuildListAdapter/JoinButton");
+    EXPECT_THAT(server.Received<GuildInviteRequest>(), ElementsAre(Field(&GuildInviteRequest::GuildId, open->Id)));
+}
+
+TEST_F(GuildsTest, AGuildRecordWithoutItsListsShowsTheGuildWithNobodyInIt) {
+    Start();
+    Tap("GuildsButton");
+    Step();
+    server.Push(GuildInfoResponse{MakeRef<GuildInfo>(
+        {.Id = Guid::NewGuid(), .Name = "Lamp", .Members = std::nullopt, .PendingInvites = std::nullopt})});
+    Step(2);
+    EXPECT_EQ(TextOf("GuildName"), "Lamp");
+    EXPECT_EQ(TextOf("GuildLeader/Value"), "");
+    EXPECT_THAT(TextOf("MembersTab"), HasSubstr("0"));
+    EXPECT_FALSE(IsShown("GuildLeaveButton"));
+    EXPECT_FALSE(IsShown("GuildDisbandButton"));
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
+TEST_F(GuildsTest, AnApplicationAcceptedAtOnceLeavesTheSearchOpenOverTheNewGuild) {
     Start();
     Tap("GuildsButton");
     Tap("GuildJoinButton");
@@ -206,6 +247,9 @@ TEST_F(GuildsTest, AnApplicationAcceptedAtOnceClosesTheSearchOnTheNewGuild) {
     Tap("GuildListAdapter/JoinButton");
     Answer();
     ASSERT_TRUE(Game().GuildInfo());
+    EXPECT_TRUE(IsShown("GuildJoinInterface"));
+    Tap("GuildJoinInterface/CloseButton");
+    Step();
     EXPECT_FALSE(IsShown("GuildJoinInterface"));
     EXPECT_EQ(TextOf("GuildName"), Game().GuildInfo()->Name.Text());
     EXPECT_TRUE(IsShown("GuildLeaveButton"));

@@ -1,15 +1,21 @@
+#include "client/core/kit/Kit.h"
 #include "client/core/network/INetworkManager.h"
 #include "client/core/services/QuestManager.h"
 #include "client/core/state/GameController.h"
 #include "client/core/state/IPlayerContextExtension.h"
 #include "client/core/widgets/CatalogImage.h"
+#include "client/land/buildmenu/BuildMenuRootPanel.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "client/screens/dialogs/DialogController.h"
+#include "client/screens/dialogs/DialogInterface.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/Box.h"
+#include "engine/ui/lists/ScrollList.h"
 #include "localserver/LocalServer.h"
 #include "rules/player/Player.h"
 #include "tests/screens/ScreensTest.h"
@@ -32,6 +38,16 @@ protected:
         }
         return speakers;
     }
+
+    /// The panel and its bubble are mirrored for a speaker on the right, so that the portrait stands on that side.
+    void ExpectSpeakerOn(Vec2 scale) const {
+        const Object& panel = Get("DialogInterface");
+        EXPECT_EQ(panel.LocalScale(), scale);
+        EXPECT_EQ(Get("DialogInterface/Bubble").LocalScale(), scale);
+        const float portrait = Get("DialogInterface/Actor").Require<ui::Box>().ScreenRect().Center().x;
+        const float bubble = Get("DialogInterface/Bubble").Require<ui::Box>().ScreenRect().Center().x;
+        EXPECT_EQ(portrait > bubble, scale.x < 0);
+    }
 };
 
 TEST_F(QuestsTest, AQuestsDialogueIsPlayedLineByLineAndCanBeHeardAgain) {
@@ -42,10 +58,11 @@ TEST_F(QuestsTest, AQuestsDialogueIsPlayedLineByLineAndCanBeHeardAgain) {
     Step();
     SavePictures("dialog-right");
     EXPECT_EQ(TextOf("DialogInterface/Title"), "Engineer Pell");
-    EXPECT_EQ(Get("DialogInterface/Actor").SiblingIndex(), 1);
+    ExpectSpeakerOn(DialogInterface::RightScale);
+    ExpectFitsScreen(Get("DialogInterface"), kit::TouchSize);
     Tap("NextButton");
     Step();
-    EXPECT_EQ(Get("DialogInterface/Actor").SiblingIndex(), 0);
+    ExpectSpeakerOn(DialogInterface::LeftScale);
     Tap("NextButton");
     Step();
     EXPECT_FALSE(IsShown("DialogInterface"));
@@ -180,10 +197,67 @@ TEST_F(QuestsTest, AGoToABuildingFromTheWorldMapLeadsHomeAndShowsIt) {
     WaitForScene("LandScene");
     ASSERT_EQ(ActiveScene(), "LandScene");
     StepUntil([&] { return Resolve<SelectionTracker>().CurrentSelected() != nullptr; });
-    EXPECT_THAT(server.Received<LandRequest>(), ElementsAre(Field(&LandRequest::Id, server.PlayerId())));
+    // The land that is current is the player's own: the scene is loaded without asking the server.
+    EXPECT_THAT(server.Received<LandRequest>(), IsEmpty());
     const auto* building = dynamic_cast<Construction*>(Resolve<SelectionTracker>().CurrentSelected());
     ASSERT_NE(building, nullptr);
     EXPECT_EQ(building->Type, "b_hq");
+}
+
+TEST_F(QuestsTest, AGoToFromSomeoneElsesLandEndsWhenTheWayHomeIsRefusedOrLost) {
+    Start(true);
+    ReadDialogue();
+    server.Local().CreateAccount();
+    const Guid neighbourId = server.Local().Players().back();
+
+    for (const bool isRefused : {true, false}) {
+        SCOPED_TRACE(isRefused ? "refused" : "lost");
+        Resolve<INetworkManager>().SendRequest(LandRequest{.Id = neighbourId});
+        StepUntil([&] { return Game().Player()->CurrentLandId == neighbourId; });
+        WaitForScene("LandScene");
+
+        Tap("QuestButton");
+        Step(2);
+        server.IsPaused = true;
+        Tap("GoToButton");
+        if (isRefused) {
+            server.Push(ErrorResponse{NetworkException::LandNotExist});
+        } else {
+            server.Drop();
+        }
+        server.IsPaused = false;
+        Wait(4s);
+        // The player goes home, by the server's late answer or by the HUD; the go-to given up on does not act there.
+        if (!IPlayerContextExtension::IsCurrentLandOwner(Game())) {
+            StepUntil([&] { return IsInteractable("LandButton"); });
+            Tap("LandButton");
+            StepUntil([&] { return IPlayerContextExtension::IsCurrentLandOwner(Game()); });
+        }
+        WaitForScene("LandScene");
+        Wait(2s);
+        EXPECT_EQ(Resolve<SelectionTracker>().CurrentSelected(), nullptr);
+    }
+}
+
+TEST_F(QuestsTest, AGoToANewBuildingOpensTheBuildMenuOnItsTabAtItsRow) {
+    server.SkipAllQuests();
+    server.EditProfile([](Player& profile) { profile.Quests->push_back({.QuestId = "q_bell", .IsActive = true}); });
+    Start(true);
+    ReadDialogue();
+    Tap("QuestButton");
+    Step(2);
+    Tap("GoToButton");
+    Wait(2s);
+    ASSERT_TRUE(IsShown("BuildMenuRootPanel"));
+
+    // The bell is the garden's fourth: its tab is switched on as a tap would, and the others off.
+    auto& menu = Resolve<BuildMenuRootPanel>();
+    const auto tabs = Get("CategoryTabs").Children();
+    ASSERT_EQ(tabs.size(), 3u);
+    for (std::size_t i = 0; i < tabs.size(); ++i) EXPECT_EQ(tabs[i]->Get<CategoryTab>()->Toggle->IsOn(), i == 2);
+    EXPECT_EQ(menu.CurrentBuildMenuCategory, 2);
+    ASSERT_NE(menu.ScrollView->RowOf(3), nullptr);
+    EXPECT_THAT(TextOf(*menu.ScrollView->RowOf(3)), HasSubstr("Founders’ Bell"));
 }
 
 } // namespace

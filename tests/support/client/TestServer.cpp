@@ -99,7 +99,11 @@ void TestServer::Start() {
         .OnRequest = [this](const IRequest& request) { _requests.push_back(request); },
         .OnRefusal = [this](const std::string& text) { Refusals.push_back(text); },
         .OnHandshake = [this](const localserver::Handshake& handshake) { Handshakes.push_back(handshake); },
-        .Withholds = [this](const IResponse& response) { return Withholds && Withholds(response); },
+        .BeforeSending =
+            [this](std::vector<IResponse>& responses) {
+                if (Withholds) std::erase_if(responses, Withholds);
+                if (Rewrite) Rewrite(responses);
+            },
     });
     _port = _server->Port();
 }

@@ -77,6 +77,9 @@ public:
     /// While it is set, the responses for which it is true never leave the server.
     std::function<bool(const EVCommon::IResponse&)> Withholds;
 
+    /// Changes each message that the server sends, pushes included.
+    std::function<void(std::vector<EVCommon::IResponse>&)> Rewrite;
+
     /// Between these two nothing listens on the port. The accounts are kept.
     void Stop();
     void Start();
