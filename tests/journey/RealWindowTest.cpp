@@ -28,7 +28,7 @@ constexpr auto Patience = 180s;
 /// Middles of buttons, as a share of the window's width and height (seen on pictures of the login screen, of the
 /// first dialogue and of the land).
 constexpr double SignUpX = 0.5, SignUpY = 0.72;
-constexpr double GoOnX = 0.5, GoOnY = 0.606;
+constexpr double GoOnX = 0.5, GoOnY = 0.835;
 constexpr double MapX = 0.852, MapY = 0.893;
 
 /// The lines that the newcomer's first dialogue has.

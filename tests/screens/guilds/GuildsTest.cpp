@@ -133,6 +133,7 @@ TEST_F(GuildsTest, AGuildSentWithoutItsMemberOrRequestListsStillOpensAndFills) {
     EXPECT_THAT(FindAll("GuildPendingInvitesListAdapter/Name"), IsEmpty());
     Tap("MembersTab");
     EXPECT_THAT(Texts("GuildMembersListAdapter/Role"), ElementsAre("Leader"));
+    EXPECT_THAT(TakeProblems(), IsEmpty());
 }
 
 TEST_F(GuildsTest, RolesAreShownByTheirOwnNamesInEveryLanguage) {
@@ -220,21 +221,6 @@ TEST_F(GuildsTest, AGuildWithoutItsListOfApplicantsCanBeJoinedInARowThatShowedAn
     server.ForgetRequests();
     Tap("GuildListAdapter/JoinButton");
     EXPECT_THAT(server.Received<GuildInviteRequest>(), ElementsAre(Field(&GuildInviteRequest::GuildId, open->Id)));
-}
-
-TEST_F(GuildsTest, AGuildRecordWithoutItsListsShowsTheGuildWithNobodyInIt) {
-    Start();
-    Tap("GuildsButton");
-    Step();
-    server.Push(GuildInfoResponse{MakeRef<GuildInfo>(
-        {.Id = Guid::NewGuid(), .Name = "Lamp", .Members = std::nullopt, .PendingInvites = std::nullopt})});
-    Step(2);
-    EXPECT_EQ(TextOf("GuildName"), "Lamp");
-    EXPECT_EQ(TextOf("GuildLeader/Value"), "");
-    EXPECT_THAT(TextOf("MembersTab"), HasSubstr("0"));
-    EXPECT_FALSE(IsShown("GuildLeaveButton"));
-    EXPECT_FALSE(IsShown("GuildDisbandButton"));
-    EXPECT_THAT(TakeProblems(), IsEmpty());
 }
 
 TEST_F(GuildsTest, AnApplicationAcceptedAtOnceLeavesTheSearchOpenOverTheNewGuild) {
