@@ -123,6 +123,27 @@ TEST_F(ResilienceTest, WhenTheServerRefusesToEndTheBattleThePlayerIsBackOnTheLan
     EXPECT_THAT(server.Refusals, ElementsAre(HasSubstr("No battle is in progress")));
 }
 
+TEST_F(ResilienceTest, AnErrorAboutABuildingWhileTheOutcomeIsAwaitedLeavesTheWinScreenToCome) {
+    StartAgainstThieves();
+    server.Rewrite = [](std::vector<IResponse>& responses) {
+        const auto outcome = std::ranges::find_if(responses, [](const IResponse& response) {
+            return std::holds_alternative<EncounterLeaveResponse>(response);
+        });
+        if (outcome != responses.end())
+            responses.insert(outcome, ErrorResponse{NetworkException::ConstructionNotExist});
+    };
+    PlayUntilPlayerTurn();
+    Tap("AutoButton");
+    Tap("OkButton");
+    PlayUntilResult();
+
+    EXPECT_EQ(ActiveScene(), "BattleScene");
+    EXPECT_TRUE(IsShown("BattleWinInterfacePanel"));
+    Tap("LeaveButton");
+    WaitForScene("LandScene");
+    EXPECT_FALSE(server.Profile().CurrentEncounter);
+}
+
 TEST_F(ResilienceTest, WhenTheOutcomeIsLostWithTheConnectionAndTheServerHoldsNoBattleThePlayerIsBackOnTheLand) {
     SignIn();
     server.IsPaused = true;

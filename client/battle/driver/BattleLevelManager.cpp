@@ -8,6 +8,7 @@
 #include "client/core/camera/CameraController.h"
 #include "client/core/config/IClientConfigProvider.h"
 #include "client/core/loading/SceneLoader.h"
+#include "client/core/network/RequestRefusal.h"
 #include "engine/base/Failure.h"
 #include "engine/base/Log.h"
 #include "engine/sound/Sound.h"
@@ -60,11 +61,12 @@ void BattleLevelManager::OnCreate() {
 
     if (Marker) Listen(Marker->Click, &BattleLevelManager::AttackMarkerOnClick);
     // Leaving waits for the server's outcome. When it refuses, or a new connection shows that it holds no battle, no
-    // outcome will come, and the player would stay in a battle that is over.
+    // outcome will come, and the player would stay in a battle that is over. An error that answers another request
+    // leaves the outcome to come.
     Listen(_gameController->EncounterLeave,
            [this](bool, const RewardData&, const Map<std::string, UnitConfigDelta>&) { _isAwaitingOutcome = false; });
-    Listen(_networkManager->On<ErrorResponse>(), [this](const ErrorResponse&) {
-        if (_isAwaitingOutcome) ReturnWithoutOutcome();
+    Listen(_networkManager->On<ErrorResponse>(), [this](const ErrorResponse& response) {
+        if (_isAwaitingOutcome && CanRefuseRequestToMoveOn(response.Exception)) ReturnWithoutOutcome();
     });
     Listen(_networkManager->On<PlayerResponse>(), [this](const PlayerResponse& response) {
         if (_isAwaitingOutcome && !(response.Player && response.Player->CurrentEncounter)) ReturnWithoutOutcome();

@@ -2,7 +2,7 @@
 
 #include "client/core/modal/IPlayerScreens.h"
 #include "client/core/network/INetworkManager.h"
-#include "client/land/level/LandRefusal.h"
+#include "client/core/network/RequestRefusal.h"
 #include "engine/ui/controls/Button.h"
 
 namespace client {
@@ -16,7 +16,7 @@ void OpensPlayerScreen(Component& hud, const Handle<ui::Button>& button, void (I
 void ReopensWhenNothingFollows(Component& hud, INetworkManager& networkManager, const Handle<ui::Button>& button) {
     hud.Listen(networkManager.Connected, [button](INetworkManager&) { button->SetInteractable(true); });
     hud.Listen(networkManager.On<ErrorResponse>(), [button](const ErrorResponse& error) {
-        if (CanRefuseLandRequest(error.Exception)) button->SetInteractable(true);
+        if (CanRefuseRequestToMoveOn(error.Exception)) button->SetInteractable(true);
     });
 }
 

@@ -4,10 +4,10 @@
 #include "client/core/loading/ProgressAggregator.h"
 #include "client/core/loading/SceneLoader.h"
 #include "client/core/network/INetworkManager.h"
+#include "client/core/network/RequestRefusal.h"
 #include "client/core/services/QuestManager.h"
 #include "client/core/state/GameController.h"
 #include "client/land/entrances/Entrances.h"
-#include "client/land/level/LandRefusal.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "client/land/ui/UIManager.h"
 #include "engine/assets/Catalogue.h"
@@ -65,7 +65,7 @@ void LandLevelManager::OnCreate() {
 }
 
 void LandLevelManager::NetworkManagerOnErrorResponse(const ErrorResponse& response) {
-    if (_isAwaitingOwnLand && CanRefuseLandRequest(response.Exception)) GoOnToTheMap();
+    if (_isAwaitingOwnLand && CanRefuseRequestToMoveOn(response.Exception)) GoOnToTheMap();
     if (response.Exception != NetworkException::CreateConstructionFail) return;
     // The server refused the oldest creation still waiting; its preview would otherwise stand on as if built.
     const auto refused = std::ranges::find_if(
