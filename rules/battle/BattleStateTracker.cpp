@@ -116,7 +116,9 @@ void BattleStateTracker::Spawn(GridSide side, const List<EncounterUnitConfig>& c
 
 void BattleStateTracker::Spawn(GridSide side, const CombatAreaSnapshot& grid) {
     std::vector<Ref<CombatUnit>> units;
-    for (const auto& snapshot : grid.Units) {
+    // A grid sent without its unit list, or with a nil in it, holds what it has.
+    for (const auto& snapshot : grid.Units.OrEmpty()) {
+        if (!snapshot) continue;
         const auto prototype = _configProvider.UnitPrototypes().Get(snapshot->PrototypeName);
         if (!prototype) continue;
 

@@ -88,6 +88,27 @@ TEST_F(ResilienceTest, TheSceneMayGoWhileTheUnitsWalkInAndWhileThePlayerThinks) 
     Wait(3s);
 }
 
+TEST_F(ResilienceTest, ABattleSentWithoutTheEmptyUnitListOfItsPlayersGridIsPreparedAndFought) {
+    server.Rewrite = [](std::vector<IResponse>& responses) {
+        for (auto& response : responses) {
+            auto* entered = std::get_if<EncounterEnterResponse>(&response);
+            if (!entered || !entered->EncounterState || !entered->EncounterState->CombatStateSnapshot) continue;
+            auto snapshot = MakeRef<CombatStateSnapshot>(*entered->EncounterState->CombatStateSnapshot);
+            if (!snapshot->PlayerGrid) continue;
+            auto grid = MakeRef<CombatAreaSnapshot>(*snapshot->PlayerGrid);
+            grid->Units.reset();
+            snapshot->PlayerGrid = grid;
+            entered->EncounterState = MakeRef<EncounterState>({entered->EncounterState->Id, snapshot});
+        }
+    };
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    EXPECT_EQ(ActiveScene(), "BattleScene");
+    EXPECT_EQ(Level().State(), BattleState::InProgress);
+    EXPECT_EQ(ClientSnapshot(), ServerSnapshot());
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
 TEST_F(ResilienceTest, ABattleThatCannotBeShownLeadsBackToTheLand) {
     SignIn();
     auto snapshot = MakeRef<CombatStateSnapshot>();

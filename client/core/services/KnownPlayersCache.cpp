@@ -16,7 +16,10 @@ Ref<PlayerSummary> KnownPlayersCache::TryGet(Guid id) const {
 }
 
 void KnownPlayersCache::AddRange(const std::vector<Ref<PlayerSummary>>& summaries) {
-    for (const auto& summary : summaries) _cache[summary->Id] = summary;
+    for (const auto& summary : summaries) {
+        // A nil among the summaries names nobody; the others still count.
+        if (summary) _cache[summary->Id] = summary;
+    }
 }
 
 } // namespace client

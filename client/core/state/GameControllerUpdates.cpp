@@ -10,8 +10,10 @@ namespace client {
 
 namespace {
 
-auto FindConstruction(LandPrototype& land, Guid id) {
-    return std::ranges::find(land.composition, id, [](const auto& item) { return item->id; });
+/// The first building with the id; a land sent without its list of buildings, or with a nil among them, is read as
+/// far as it goes.
+auto FindConstruction(const std::vector<Ref<LandCompositionItem>>& composition, Guid id) {
+    return std::ranges::find_if(composition, [id](const auto& item) { return item && item->id == id; });
 }
 
 ChangeSet<LandEncounterItem> EncounterChangesOf(const RandomEncounterChangeSet& changes) {
@@ -46,7 +48,7 @@ void GameController::Apply(const ResourceUpdateResponse& response) {
 void GameController::Apply(const CreateConstructionResponse& response) {
     if (!response.LandCompositionItem) ThrowAbsent("construction");
 
-    CurrentLand->composition.push_back(response.LandCompositionItem);
+    CurrentLand->composition.OrCreate().push_back(response.LandCompositionItem);
     LandCompositionItemChanged.Raise(response.LandCompositionItem);
     PreconditionMaybeChanged.Raise();
 }
@@ -54,16 +56,17 @@ void GameController::Apply(const CreateConstructionResponse& response) {
 void GameController::Apply(const DestroyConstructionResponse& response) {
     LandCompositionItemDestroyed.Raise(response.id);
 
-    auto& composition = CurrentLand->composition;
-    if (const auto found = FindConstruction(*CurrentLand, response.id); found != composition.end()) {
-        composition->erase(found);
+    if (auto& composition = CurrentLand->composition) {
+        if (const auto found = FindConstruction(*composition, response.id); found != composition->end()) {
+            composition->erase(found);
+        }
     }
     PreconditionMaybeChanged.Raise();
 }
 
 void GameController::Apply(const ConstructionPartialUpdateResponse& response) {
-    const auto found = FindConstruction(*CurrentLand, response.ConstructionId);
-    if (found != CurrentLand->composition.end()) {
+    const auto& composition = CurrentLand->composition.OrEmpty();
+    if (const auto found = FindConstruction(composition, response.ConstructionId); found != composition.end()) {
         // A copy of the record's pointer, since a subscriber may take the building off the land.
         const auto item = *found; // NOLINT(performance-unnecessary-copy-initialization)
         if (response.GridPosition) item->pos = *response.GridPosition;

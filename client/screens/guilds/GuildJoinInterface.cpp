@@ -67,7 +67,10 @@ void GuildJoinInterface::OnSearchResponse(const GuildSearchResponse& response) {
         // Beyond the last page, or nothing found: the guilds on show stay.
         CurrentPage = std::max(1, CurrentPage - 1);
     } else {
-        _currentGuilds.assign(response.Guilds.begin(), response.Guilds.end());
+        // A nil among the guilds is no guild to show.
+        _currentGuilds.clear();
+        std::ranges::copy_if(*response.Guilds, std::back_inserter(_currentGuilds),
+                             [](const auto& guild) { return static_cast<bool>(guild); });
         GuildListAdapter->SetItems(_currentGuilds);
     }
     NextButton->SetInteractable(response.HasMore);

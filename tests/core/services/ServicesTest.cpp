@@ -110,7 +110,8 @@ TEST_F(PushTest, TheLatestSummaryOfAPlayerWins) {
     Push(KnownPlayersResponse{});
     EXPECT_FALSE(cache.TryGet(id));
 
-    Push(KnownPlayersResponse{{MakeRef<PlayerSummary>({id, "old", 1}), MakeRef<PlayerSummary>({id, "new", 2})}});
+    Push(KnownPlayersResponse{
+        {MakeRef<PlayerSummary>({id, "old", 1}), nullptr, MakeRef<PlayerSummary>({id, "new", 2})}});
     EXPECT_EQ(cache.TryGet(id)->Level, 2);
 }
 

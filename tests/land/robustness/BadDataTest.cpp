@@ -130,6 +130,33 @@ TEST_F(BadDataTest, ChangesOfUnknownThingsChangeNothing) {
     EXPECT_EQ(Driver().Constructions.size(), before);
 }
 
+TEST_F(BadDataTest, ALandSentWithoutItsBuildingsTakesTheBuildingsThatComeLater) {
+    // The server's own land keeps its list; only what the client reads lacks it.
+    server.Rewrite = [](std::vector<IResponse>& responses) {
+        for (auto& response : responses) {
+            auto* profile = std::get_if<PlayerResponse>(&response);
+            if (!profile || !profile->Player) continue;
+            auto player = MakeRef<EVCommon::Player>(*profile->Player);
+            player->Land = MakeRef<LandPrototype>(*player->Land);
+            player->Land->composition.reset();
+            profile->Player = player;
+        }
+    };
+    SignIn();
+    ASSERT_TRUE(Driver().Constructions.empty());
+
+    const auto lantern = Item("b_lantern", {0, 12}, 1);
+    server.Push(CreateConstructionResponse{lantern});
+    ASSERT_TRUE(Driver().Constructions.Find(lantern->id));
+    server.Push(ConstructionPartialUpdateResponse{.ConstructionId = lantern->id, .GridPosition = Vector2i{1, 12}});
+    EXPECT_EQ(Driver().Constructions.Find(lantern->id)->Get()->GridPosition(), (Vector2i{1, 12}));
+
+    server.Push(DestroyConstructionResponse{.id = lantern->id});
+    Step(3);
+    EXPECT_TRUE(Driver().Constructions.empty());
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
 TEST_F(BadDataTest, AChangeThatArrivesWhileTheLandLoadsIsKept) {
     SignIn();
     server.IsPaused = true;

@@ -208,9 +208,9 @@ TEST_F(GuildsTest, AGuildWithoutItsListOfApplicantsCanBeJoinedInARowThatShowedAn
     Step(2);
     ASSERT_THAT(Texts("GuildListAdapter/PendingApproval"), ElementsAre("Waiting for an answer"));
 
-    // The same row shows the next guild, whose record comes with no list at all.
+    // The same row shows the next guild, whose record comes with no list at all; a nil beside it is no guild.
     const auto open = MakeRef<GuildInfo>({.Id = Guid::NewGuid(), .Name = "Forge", .PendingInvites = std::nullopt});
-    server.Push(GuildSearchResponse{.CurrentPage = 1, .Guilds = {open}});
+    server.Push(GuildSearchResponse{.CurrentPage = 1, .Guilds = {nullptr, open}});
     Step(2);
     EXPECT_THAT(Texts("GuildListAdapter/Title"), ElementsAre("Forge"));
     EXPECT_THAT(FindAll("GuildListAdapter/PendingApproval"), IsEmpty());
