@@ -82,8 +82,6 @@ TEST_F(BattleTest, ASnapshotThatMakesNoSenseIsAnError) {
     const std::vector<std::function<void(CombatStateSnapshot&)>> faults{
         [](auto& snapshot) { snapshot.PrototypeName = "unknown"; },
         [](auto& snapshot) { snapshot.State = BattleState::Ended; },
-        [](auto& snapshot) { snapshot.EnemyGrid->Units.reset(); },
-        [](auto& snapshot) { snapshot.EnemyGrid->Units.push_back(nullptr); },
         [](auto& snapshot) { snapshot.EnemyGrid->Units[0]->Effects.reset(); },
         [](auto& snapshot) { snapshot.EnemyGrid->Units[0]->Skills.push_back(MakeRef<UnitSkillSnapshot>()); },
     };
@@ -93,6 +91,15 @@ TEST_F(BattleTest, ASnapshotThatMakesNoSenseIsAnError) {
         spoil(snapshot);
         EXPECT_THROW(tracker.FromSnapshot(snapshot), std::exception);
     }
+}
+
+TEST_F(BattleTest, AGridSentWithoutItsUnitListOrWithANilInItHoldsTheUnitsThatCame) {
+    CombatStateSnapshot snapshot = tracker.ToSnapshot();
+    snapshot.EnemyGrid->Units.push_back(nullptr);
+    snapshot.PlayerGrid->Units.reset();
+    tracker.FromSnapshot(snapshot);
+    EXPECT_EQ(tracker.EnemyGrid().Units().size(), 1u);
+    EXPECT_TRUE(tracker.PlayerGrid().Units().empty());
 }
 
 TEST_F(BattleTest, OverridesStandInForTheEncountersLists) {
