@@ -38,9 +38,11 @@ UnitConfig WithOwnTimer(UnitConfig unit) {
 
 void Apply(List<RandomEncounterState>& encounters, const RandomEncounterChangeSet::Change& change) {
     switch (change.ChangeType) {
-    case RandomEncounterChangeSet::ChangeType::Added: encounters.push_back(change.Value); return;
+    // A profile sent without its list of encounters holds none until one is added.
+    case RandomEncounterChangeSet::ChangeType::Added: encounters.OrCreate().push_back(change.Value); return;
     case RandomEncounterChangeSet::ChangeType::Removed:
-        if (const auto found = std::ranges::find(encounters, change.Value); found != encounters.end()) {
+        if (!encounters) return;
+        if (const auto found = std::ranges::find(*encounters, change.Value); found != encounters->end()) {
             encounters->erase(found);
         }
         return;

@@ -120,6 +120,40 @@ TEST_F(BadDataTest, ARandomEncounterSpawnedLiveStandsOnlyOnTheLandItIsFor) {
     EXPECT_EQ(Driver().Encounters.size(), before);
 }
 
+TEST_F(BadDataTest, AProfileSentWithoutItsRandomEncountersShowsThoseSpawnedLater) {
+    server.Rewrite = [](std::vector<IResponse>& responses) {
+        for (auto& response : responses) {
+            auto* profile = std::get_if<PlayerResponse>(&response);
+            if (!profile || !profile->Player) continue;
+            auto player = MakeRef<EVCommon::Player>(*profile->Player);
+            player->RandomEncounters.reset();
+            profile->Player = player;
+        }
+    };
+    SignIn();
+    const std::size_t before = Driver().Encounters.size();
+    const RandomEncounterState spawned{
+        .Encounter = {.Map = server.Profile().Land->name,
+                      .Encounter = {.id = Guid::NewGuid(), .type = "arena", .pos = {4, 14}}},
+        .SpawnedAt = Now()};
+    auto changes = MakeRef<RandomEncounterChangeSet>();
+    changes->Add(RandomEncounterChangeSet::ChangeType::Added, spawned);
+    server.Push(PlayerDeltaUpdateResponse{.Data = {.RandomEncounters = changes}});
+    Step(5);
+    EXPECT_EQ(Driver().Encounters.size(), before + 1);
+    EXPECT_TRUE(Driver().Encounters.Find(spawned.Id()));
+
+    // Its removal finds it in the list that the first one made.
+    auto removal = MakeRef<RandomEncounterChangeSet>();
+    removal->Add(RandomEncounterChangeSet::ChangeType::Removed, spawned);
+    server.Push(PlayerDeltaUpdateResponse{.Data = {.ResourcesChanged = {{"gold", 1234}}, .RandomEncounters = removal}});
+    Wait(2s);
+    EXPECT_EQ(TextOf("Counter_gold/Count"), "1 234");
+    EXPECT_EQ(Driver().Encounters.size(), before);
+    EXPECT_THAT(*Game().Player()->RandomEncounters, IsEmpty());
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
 TEST_F(BadDataTest, ChangesOfUnknownThingsChangeNothing) {
     SignIn();
     const std::size_t before = Driver().Constructions.size();
