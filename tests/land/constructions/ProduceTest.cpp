@@ -87,8 +87,7 @@ TEST_F(ProduceTest, TheCollectButtonShowsWhatTheBuildingProduces) {
     for (const auto& [type, resource] : {std::pair{"b_cottage", "gold"}, {"b_sawmill", "wood"}}) {
         SCOPED_TRACE(type);
         Construction& building = Building(type);
-        Driver().Camera->MoveTo(building.GetObject().Position());
-        Step();
+        DragToMiddle(Driver().GetObject(), building.GetObject().Position());
         Tap(building.GetObject());
         ASSERT_TRUE(IsShown("CollectButton"));
         EXPECT_EQ(Get("CollectButton/Icon").Require<ui::Image>().GetSprite(),
