@@ -205,8 +205,7 @@ TEST_F(ProduceTest, TheBuildingsOwnStorehouseHoldsThePremiumCurrencyButThePlayer
 
 TEST_F(ProduceTest, NothingIsOfferedOnSomeoneElsesLand) {
     SignIn();
-    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Friends.OrEmpty().at(0)});
-    WaitForScene("LandScene");
+    VisitTheFirstFriend();
     Skip(5h);
     Step(2);
     EXPECT_FALSE(IsShown("FloatingBubble"));

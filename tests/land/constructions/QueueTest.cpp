@@ -307,8 +307,7 @@ TEST_F(QueueTest, ATrainingRowDropsTheFractionOfASecondAndAHealingRowRoundsIt) {
 
 TEST_F(QueueTest, ADoubleTapOpensTheBarracksAndTheInfirmaryOnSomeoneElsesLand) {
     SignIn();
-    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Friends.OrEmpty().at(0)});
-    WaitForScene("LandScene");
+    VisitTheFirstFriend();
     ASSERT_FALSE(Game().IsCurrentLandOwner());
     for (const auto& [type, screen] :
          {std::pair{"b_barracks", "TrainerPanel"}, {"b_infirmary", "HealerInterfacePanel"}}) {
