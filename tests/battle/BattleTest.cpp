@@ -1,6 +1,8 @@
 #include "tests/battle/BattleTest.h"
 
 #include "client/battle/units/UnitView.h"
+#include "client/land/encounters/Encounter.h"
+#include "client/land/level/LandLevelManager.h"
 #include "engine/clips/ClipPlayer.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/Graphics.h"
@@ -26,7 +28,13 @@ Guid BattleTest::AddEncounter(const char* type) {
 }
 
 void BattleTest::Enter(Guid encounter) {
-    Game().LoadEncounterScene(encounter);
+    // As a player goes into battle: a tap on the encounter on the land, and one on the start button of its pop-up.
+    LandLevelManager& land = Resolve<LandLevelManager>();
+    StepUntil([&] { return land.Encounters.Find(encounter) != nullptr; });
+    const Object& standing = (*land.Encounters.Find(encounter))->GetObject();
+    DragToMiddle(land.GetObject(), standing.Position());
+    Tap(standing);
+    Tap("StartButton");
     WaitForScene("BattleScene");
 }
 

@@ -15,7 +15,7 @@ protected:
     /// Puts the encounter on the land before the sign-in.
     Guid AddEncounter(const char* type);
 
-    /// Asks for the battle and waits until it shows.
+    /// Taps the encounter on the land and its start button, and waits until the battle shows.
     void Enter(Guid encounter);
 
     BattleLevelManager& Level() const { return Resolve<BattleLevelManager>(); }

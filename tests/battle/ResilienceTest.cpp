@@ -241,7 +241,8 @@ TEST_F(ResilienceTest, InTheArenaAUnitIsDraggedAcrossToTheOtherGrid) {
 
 TEST_F(ResilienceTest, ANeighboursLandIsAttackedAgainstItsDefenders) {
     SignIn();
-    Enter(server.Profile().Friends.OrEmpty().front());
+    Game().LoadEncounterScene(server.Profile().Friends.OrEmpty().front());
+    WaitForScene("BattleScene");
     EXPECT_EQ(Simulation().ToSnapshot().PrototypeName, "land_attack");
     EXPECT_FALSE(Level().enemyGridView->UnitViews.empty());
     Tap("PrebattleUnitItem");

@@ -4,6 +4,8 @@
 #include "client/land/constructions/Construction.h"
 #include "client/land/grid/LandGrid.h"
 #include "client/land/level/LandLevelManager.h"
+#include "client/land/map/MapLevelManager.h"
+#include "engine/scene/Scene.h"
 #include "rules/land/LandPrototype.h"
 #include "tests/support/client/ClientTest.h"
 
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 namespace client {
 
@@ -88,6 +91,20 @@ protected:
             if (construction && construction->Type == type) return *construction;
         }
         throw std::out_of_range(std::string(type));
+    }
+
+    /// From the player's own land to the first friend's, by the world map, as a player goes there.
+    void VisitTheFirstFriend() {
+        Tap("MapButton");
+        WaitForScene("MapScene");
+        const auto entrances =
+            Resolve<MapLevelManager>().GetObject().GetScene().Root().Find("LandEntrances")->Children();
+        // The player's own land comes first.
+        if (entrances.size() < 2) throw std::logic_error("No friend's land on the map");
+        const Object& land = *entrances[1];
+        DragToMiddle(Get("MapLevelManager/Background"), land.Position());
+        Tap(land);
+        WaitForScene("LandScene");
     }
 
 private:

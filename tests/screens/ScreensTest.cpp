@@ -1,6 +1,8 @@
 #include "tests/screens/ScreensTest.h"
 
 #include "client/core/state/GameController.h"
+#include "client/land/encounters/Encounter.h"
+#include "client/land/level/LandLevelManager.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -32,7 +34,13 @@ void ScreensTest::StartBattle() {
         profile.Land->encounters.push_back({.id = thieves, .type = "e_thieves", .pos = {5, 5}});
     });
     SignIn();
-    Game().LoadEncounterScene(thieves);
+    // By a tap on the thieves on the land, and one on the start button of their pop-up.
+    LandLevelManager& land = Resolve<LandLevelManager>();
+    StepUntil([&] { return land.Encounters.Find(thieves) != nullptr; });
+    const Object& standing = (*land.Encounters.Find(thieves))->GetObject();
+    DragToMiddle(land.GetObject(), standing.Position());
+    Tap(standing);
+    Tap("StartButton");
     WaitForScene("BattleScene");
     Tap("PrebattleUnitItem");
     Step();

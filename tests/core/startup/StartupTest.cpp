@@ -2,6 +2,8 @@
 #include "client/core/network/NetworkManager.h"
 #include "client/core/services/KnownPlayersCache.h"
 #include "client/core/state/GameController.h"
+#include "client/land/map/GlobalProducer.h"
+#include "client/land/map/MapLevelManager.h"
 #include "engine/platform/Application.h"
 #include "engine/signin/SignInServices.h"
 #include "localserver/LocalServer.h"
@@ -124,7 +126,13 @@ TEST_F(StartupTest, ABattleResumedAtASignInLeadsToTheLandAndNotToWhereAnEarlierB
     for (int i = 0; i < 20 && IsShown("DialogInterface"); ++i) Tap("NextButton");
     Tap("MapButton");
     WaitForScene("MapScene");
-    Game().LoadEncounterScene(server.Profile().Land->encounters.OrEmpty().front().id);
+    for (int i = 0; i < 20 && IsShown("DialogInterface"); ++i) Tap("NextButton");
+    // The timber camp's guards, a battle entered from the world map.
+    const Guid guarded = Guid::Parse("353c1707-a4a4-5825-92a4-a686caa4b230");
+    const GlobalProducer& camp = **Resolve<MapLevelManager>().GlobalProducers.Find(guarded);
+    DragToMiddle(Get("MapLevelManager/Background"), camp.GetObject().Position());
+    Tap(camp.GetObject());
+    Tap("StartButton");
     WaitForScene("BattleScene");
 
     server.Push(ErrorResponse{NetworkException::InvalidCredentials});

@@ -87,8 +87,7 @@ TEST_F(ProduceTest, TheCollectButtonShowsWhatTheBuildingProduces) {
     for (const auto& [type, resource] : {std::pair{"b_cottage", "gold"}, {"b_sawmill", "wood"}}) {
         SCOPED_TRACE(type);
         Construction& building = Building(type);
-        Driver().Camera->MoveTo(building.GetObject().Position());
-        Step();
+        DragToMiddle(Driver().GetObject(), building.GetObject().Position());
         Tap(building.GetObject());
         ASSERT_TRUE(IsShown("CollectButton"));
         EXPECT_EQ(Get("CollectButton/Icon").Require<ui::Image>().GetSprite(),
@@ -206,8 +205,7 @@ TEST_F(ProduceTest, TheBuildingsOwnStorehouseHoldsThePremiumCurrencyButThePlayer
 
 TEST_F(ProduceTest, NothingIsOfferedOnSomeoneElsesLand) {
     SignIn();
-    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Friends.OrEmpty().at(0)});
-    WaitForScene("LandScene");
+    VisitTheFirstFriend();
     Skip(5h);
     Step(2);
     EXPECT_FALSE(IsShown("FloatingBubble"));

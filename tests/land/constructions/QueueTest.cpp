@@ -1,4 +1,3 @@
-#include "client/core/camera/CameraController.h"
 #include "client/core/kit/Theme.h"
 #include "client/land/aspects/QueueAspect.h"
 #include "client/land/screens/QueueInterface.h"
@@ -39,8 +38,7 @@ protected:
     }
 
     void DoubleTapOn(Construction& building) {
-        Driver().Camera->MoveTo(building.GetObject().Position());
-        Step();
+        DragToMiddle(Driver().GetObject(), building.GetObject().Position());
         DoubleTapAt(PointOn(building.GetObject()));
         Step();
     }
@@ -309,8 +307,7 @@ TEST_F(QueueTest, ATrainingRowDropsTheFractionOfASecondAndAHealingRowRoundsIt) {
 
 TEST_F(QueueTest, ADoubleTapOpensTheBarracksAndTheInfirmaryOnSomeoneElsesLand) {
     SignIn();
-    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Friends.OrEmpty().at(0)});
-    WaitForScene("LandScene");
+    VisitTheFirstFriend();
     ASSERT_FALSE(Game().IsCurrentLandOwner());
     for (const auto& [type, screen] :
          {std::pair{"b_barracks", "TrainerPanel"}, {"b_infirmary", "HealerInterfacePanel"}}) {

@@ -40,8 +40,7 @@ TEST_F(GestureTest, ATreeIsFelledAndABuildIsSpedUp) {
     SignIn();
     Construction& oak = Building("b_oak");
     const Guid oakId = oak.Id;
-    Driver().Camera->MoveTo(oak.GetObject().Position());
-    Step();
+    DragToMiddle(Driver().GetObject(), oak.GetObject().Position());
     Tap(oak.GetObject());
     EXPECT_FALSE(IsShown("InfoButton"));
     Tap("ChopButton");

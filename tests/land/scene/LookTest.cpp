@@ -1,4 +1,3 @@
-#include "client/core/camera/CameraController.h"
 #include "client/core/kit/Theme.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scene.h"
@@ -124,16 +123,14 @@ TEST_F(LookTest, TheLandsScreensFitEveryScreen) {
     InspectBuildMenu();
     PressBack();
     Construction& barracks = Building("b_barracks");
-    Driver().Camera->MoveTo(barracks.GetObject().Position());
-    Step();
+    DragToMiddle(Driver().GetObject(), barracks.GetObject().Position());
     Tap(barracks.GetObject());
     Tap("TrainButton");
     Inspect("trainer");
     PressBack();
 
     const auto& [id, arena] = *Driver().Encounters.begin();
-    Driver().Camera->MoveTo(arena->GetObject().Position());
-    Step();
+    DragToMiddle(Driver().GetObject(), arena->GetObject().Position());
     Tap(arena->GetObject());
     ASSERT_TRUE(IsShown("StartButton"));
     Inspect("encounter");

@@ -1,4 +1,3 @@
-#include "client/core/camera/CameraController.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/entrances/Entrances.h"
 #include "engine/drawing/MeshRenderer.h"
@@ -13,10 +12,7 @@ using namespace testing;
 
 class VisitTest : public LandTest {
 protected:
-    void LookAt(const Object& object) {
-        Driver().Camera->MoveTo(object.Position());
-        Step();
-    }
+    void LookAt(const Object& object) { DragToMiddle(Driver().GetObject(), object.Position()); }
 };
 
 TEST_F(VisitTest, TheOwnerClearsABlockedZone) {
