@@ -104,6 +104,7 @@ void LandFrameDrawn(benchmark::State& state) {
 /// From asking for the land until it stands, on a virtual clock that passes a frame at a time.
 void LandLoad(benchmark::State& state) {
     Session session(static_cast<int>(state.range(0)));
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop's value only counts the runs
     for (auto _ : state) session.Reload();
 }
 
