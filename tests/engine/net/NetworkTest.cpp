@@ -4,6 +4,9 @@
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <chrono>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -145,6 +148,20 @@ TEST_F(NetworkTest, ARequestWithoutAnAnswerEndsAsCancelled) {
 
     Step(1s);
     EXPECT_THROW(Finish(request), Cancelled);
+}
+
+// Opening would otherwise wait for ever on a server that takes the connection and never answers it, and the client
+// would never try again. The wait runs on the socket library's clock: this test takes half a minute.
+TEST_F(NetworkTest, AServerThatNeverAnswersTheHandshakeIsGivenUpOn) {
+    WebSocket socket;
+    const auto connecting = socket.Connect(Url(server.Address("ws")), {});
+    // The server is never polled: the connection waits in its queue, unread and unanswered.
+    const auto limit = std::chrono::steady_clock::now() + 90s;
+    while (!connecting.IsDone() && std::chrono::steady_clock::now() < limit) {
+        if (!network.Poll()) std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(connecting.IsDone());
+    EXPECT_THROW(connecting.Result(), NetworkError);
 }
 
 } // namespace
