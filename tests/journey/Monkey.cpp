@@ -293,11 +293,13 @@ void Monkey::ReturnToLand() {
         }
         // A player waits while a scene loads.
         if (!IsSettled() || ActiveScene() == client::GameController::SceneLoading) continue;
-        // On the land the back key closes what is open; elsewhere the way home is a button, a question and its yes.
+        // On the land the back key closes what is open; elsewhere the way home is a button, a question and its yes,
+        // once a tap beside an open list has closed it.
         const bool tapped =
             ActiveScene() != client::GameController::SceneLand &&
-            TapFirstOf({"LeaveButton", "HomeButton", "LandButton", "SurrenderButton", "OkButton", "NextButton",
-                        "ButtonOk", "ButtonOK", "SuccessButton", "CloseButton", "ButtonCancel", "CancelButton"});
+            (TapBesideAnOpenList() ||
+             TapFirstOf({"LeaveButton", "HomeButton", "LandButton", "SurrenderButton", "OkButton", "NextButton",
+                         "ButtonOk", "ButtonOK", "SuccessButton", "CloseButton", "ButtonCancel", "CancelButton"}));
         if (!tapped) PressBack();
     }
     throw std::runtime_error(
@@ -325,6 +327,15 @@ std::string Monkey::WhatIsInTheWay() const {
     const Object* selected = EventSystem::Current().Selected();
     names += selected ? ", with " + selected->Path() + " selected" : ", with nothing selected";
     return names;
+}
+
+bool Monkey::TapBesideAnOpenList() {
+    // The list's first part takes the taps around it.
+    const Object* list = Find("DropdownList");
+    if (!list || list->Children().empty()) return false;
+    const auto point = FindPointOn(*list->Children().front(), 2);
+    if (point) TapAt(*point);
+    return point.has_value();
 }
 
 bool Monkey::TapFirstOf(std::initializer_list<const char*> names) {

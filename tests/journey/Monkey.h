@@ -61,6 +61,7 @@ private:
     std::optional<engine::Vec2> PointOnSomethingTappable(int tries);
     engine::Vec2 AnyPoint();
     bool TapFirstOf(std::initializer_list<const char*> names);
+    bool TapBesideAnOpenList();
     bool IsSettled() const;
     bool IsHomeOnTheLand() const;
     std::string WhatIsInTheWay() const;
