@@ -4,6 +4,8 @@
 #include "rules/player/Player.h"
 #include "tests/battle/BattleTest.h"
 
+#include <limits>
+
 namespace client {
 namespace {
 
@@ -107,6 +109,24 @@ TEST_F(ResilienceTest, ABattleSentWithoutTheEmptyUnitListOfItsPlayersGridIsPrepa
     EXPECT_EQ(Level().State(), BattleState::InProgress);
     EXPECT_EQ(ClientSnapshot(), ServerSnapshot());
     EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
+TEST_F(ResilienceTest, AWaveNumberAtTheEndOfItsRangeIsShownWithoutOverflow) {
+    server.Rewrite = [](std::vector<IResponse>& responses) {
+        for (auto& response : responses) {
+            auto* entered = std::get_if<EncounterEnterResponse>(&response);
+            if (!entered || !entered->EncounterState || !entered->EncounterState->CombatStateSnapshot) continue;
+            auto snapshot = MakeRef<CombatStateSnapshot>(*entered->EncounterState->CombatStateSnapshot);
+            if (!snapshot->EnemyGrid) continue;
+            auto grid = MakeRef<CombatAreaSnapshot>(*snapshot->EnemyGrid);
+            grid->CurrentWave = std::numeric_limits<int>::max();
+            snapshot->EnemyGrid = grid;
+            entered->EncounterState = MakeRef<EncounterState>({entered->EncounterState->Id, snapshot});
+        }
+    };
+    StartAgainstThieves();
+    StepUntil([&] { return ActiveScene() == "BattleScene" && Level().State() != BattleState::Unknown; });
+    EXPECT_EQ(ActiveScene(), "BattleScene");
 }
 
 TEST_F(ResilienceTest, ABattleThatCannotBeShownLeadsBackToTheLand) {

@@ -7,6 +7,8 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/layout/Box.h"
 
+#include <limits>
+
 namespace client {
 
 using namespace std::chrono_literals;
@@ -90,7 +92,8 @@ void BattleInterfacePanel::BattleLevelManagerOnBattleStarted(BattleState state) 
 void BattleInterfacePanel::BattleLevelManagerOnWaveChanged(GridSide side, int waveIndex, int totalWaveCount) {
     if (side != GridSide::Enemy) return;
     _shouldShowWavesCount = totalWaveCount > 1;
-    WaveNumber->String.SetVariable("0", waveIndex + 1);
+    // Counted from 1; a server's last possible index stays the last number.
+    WaveNumber->String.SetVariable("0", waveIndex == std::numeric_limits<int>::max() ? waveIndex : waveIndex + 1);
 }
 
 bool BattleInterfacePanel::HasAuthor() const {
