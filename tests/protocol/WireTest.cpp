@@ -7,7 +7,7 @@
 #include "protocol/wire/WireWriter.h"
 #include "rules/battle/Random.h"
 #include "tests/data/Hex.h"
-#include "tests/protocol/AllocatedBytes.h"
+#include "tests/support/allocations/AllocationCount.h"
 
 #include <gmock/gmock.h>
 
@@ -65,9 +65,9 @@ TEST(Wire, ADeclaredCountTakesNoMoreRoomThanTheBytesJustify) {
     const Bytes message = Compress(Padded("92 17 91 dd000f4240", 1'000'000, 0xc0));
     ASSERT_LT(message.size(), 4096u);
 
-    const AllocatedBytes allocated;
+    const support::AllocationCount allocated;
     EXPECT_THAT(Refusal(message), HasSubstr("typecode is null"));
-    EXPECT_LT(allocated.Count(), std::size_t{4} << 20);
+    EXPECT_LT(allocated.Bytes(), std::size_t{4} << 20);
 }
 
 TEST(Wire, EveryTruncationIsRefused) {
