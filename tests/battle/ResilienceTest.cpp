@@ -4,6 +4,7 @@
 #include "rules/player/Player.h"
 #include "tests/battle/BattleTest.h"
 
+#include <functional>
 #include <limits>
 
 namespace client {
@@ -14,6 +15,23 @@ using namespace testing;
 
 class ResilienceTest : public BattleTest {
 protected:
+    /// Changes one grid of each battle that the server sends to be entered, as another server may send it.
+    void ChangeGridOfEnteredBattles(EVCommon::Ref<CombatAreaSnapshot> CombatStateSnapshot::* side,
+                                    std::function<void(CombatAreaSnapshot&)> change) {
+        server.Rewrite = [side, change = std::move(change)](std::vector<IResponse>& responses) {
+            for (auto& response : responses) {
+                auto* entered = std::get_if<EncounterEnterResponse>(&response);
+                if (!entered || !entered->EncounterState || !entered->EncounterState->CombatStateSnapshot) continue;
+                auto snapshot = MakeRef<CombatStateSnapshot>(*entered->EncounterState->CombatStateSnapshot);
+                if (!((*snapshot).*side)) continue;
+                auto grid = MakeRef<CombatAreaSnapshot>(*((*snapshot).*side));
+                change(*grid);
+                (*snapshot).*side = grid;
+                entered->EncounterState = MakeRef<EncounterState>({entered->EncounterState->Id, snapshot});
+            }
+        };
+    }
+
     void StartAgainstThieves() {
         const Guid thieves = AddEncounter(Thieves);
         SignIn();
@@ -91,18 +109,7 @@ TEST_F(ResilienceTest, TheSceneMayGoWhileTheUnitsWalkInAndWhileThePlayerThinks) 
 }
 
 TEST_F(ResilienceTest, ABattleSentWithoutTheEmptyUnitListOfItsPlayersGridIsPreparedAndFought) {
-    server.Rewrite = [](std::vector<IResponse>& responses) {
-        for (auto& response : responses) {
-            auto* entered = std::get_if<EncounterEnterResponse>(&response);
-            if (!entered || !entered->EncounterState || !entered->EncounterState->CombatStateSnapshot) continue;
-            auto snapshot = MakeRef<CombatStateSnapshot>(*entered->EncounterState->CombatStateSnapshot);
-            if (!snapshot->PlayerGrid) continue;
-            auto grid = MakeRef<CombatAreaSnapshot>(*snapshot->PlayerGrid);
-            grid->Units.reset();
-            snapshot->PlayerGrid = grid;
-            entered->EncounterState = MakeRef<EncounterState>({entered->EncounterState->Id, snapshot});
-        }
-    };
+    ChangeGridOfEnteredBattles(&CombatStateSnapshot::PlayerGrid, [](CombatAreaSnapshot& grid) { grid.Units.reset(); });
     StartAgainstThieves();
     PlayUntilPlayerTurn();
     EXPECT_EQ(ActiveScene(), "BattleScene");
@@ -112,18 +119,8 @@ TEST_F(ResilienceTest, ABattleSentWithoutTheEmptyUnitListOfItsPlayersGridIsPrepa
 }
 
 TEST_F(ResilienceTest, AWaveNumberAtTheEndOfItsRangeIsShownWithoutOverflow) {
-    server.Rewrite = [](std::vector<IResponse>& responses) {
-        for (auto& response : responses) {
-            auto* entered = std::get_if<EncounterEnterResponse>(&response);
-            if (!entered || !entered->EncounterState || !entered->EncounterState->CombatStateSnapshot) continue;
-            auto snapshot = MakeRef<CombatStateSnapshot>(*entered->EncounterState->CombatStateSnapshot);
-            if (!snapshot->EnemyGrid) continue;
-            auto grid = MakeRef<CombatAreaSnapshot>(*snapshot->EnemyGrid);
-            grid->CurrentWave = std::numeric_limits<int>::max();
-            snapshot->EnemyGrid = grid;
-            entered->EncounterState = MakeRef<EncounterState>({entered->EncounterState->Id, snapshot});
-        }
-    };
+    ChangeGridOfEnteredBattles(&CombatStateSnapshot::EnemyGrid,
+                               [](CombatAreaSnapshot& grid) { grid.CurrentWave = std::numeric_limits<int>::max(); });
     StartAgainstThieves();
     StepUntil([&] { return ActiveScene() == "BattleScene" && Level().State() != BattleState::Unknown; });
     EXPECT_EQ(ActiveScene(), "BattleScene");

@@ -223,6 +223,16 @@ protected:
     /// More than the clouds, smoke and sails of the map change from one moment to the next.
     static constexpr double AnimationsChange = 0.05;
 
+    /// A new player's one click on the login screen, until the land stands.
+    void SignUpOnAFreshDisplay() {
+        ASSERT_NO_FATAL_FAILURE(StartDisplay());
+        ASSERT_NO_FATAL_FAILURE(StartServer());
+        StartClient();
+        ASSERT_NO_FATAL_FAILURE(WaitForClientToSay("Waiting for the player to sign in"));
+        ASSERT_NO_FATAL_FAILURE(Click(SignUpX, SignUpY));
+        ASSERT_NO_FATAL_FAILURE(WaitForClientToSay("The land is ready"));
+    }
+
     std::filesystem::path ClientLog() const { return work.Path() / "client.txt"; }
 
     static std::filesystem::path Programs() { return support::Harness::ContentFolder().parent_path() / "bin"; }
@@ -235,13 +245,7 @@ protected:
 };
 
 TEST_F(RealWindowTest, OneClickSignsUpAndOpensTheLandAndClosingTheWindowEndsTheGame) {
-    ASSERT_NO_FATAL_FAILURE(StartDisplay());
-    ASSERT_NO_FATAL_FAILURE(StartServer());
-    StartClient();
-
-    ASSERT_NO_FATAL_FAILURE(WaitForClientToSay("Waiting for the player to sign in"));
-    ASSERT_NO_FATAL_FAILURE(Click(SignUpX, SignUpY));
-    ASSERT_NO_FATAL_FAILURE(WaitForClientToSay("The land is ready"));
+    ASSERT_NO_FATAL_FAILURE(SignUpOnAFreshDisplay());
 
     ASSERT_TRUE(AskToClose(environment["DISPLAY"], ClientWindow()));
     EXPECT_EQ(client->Wait(Patience), 0) << ReadFile(ClientLog());
@@ -251,12 +255,7 @@ TEST_F(RealWindowTest, OneClickSignsUpAndOpensTheLandAndClosingTheWindowEndsTheG
 }
 
 TEST_F(RealWindowTest, OnTheWorldMapADragAndTheWheelMoveThePicture) {
-    ASSERT_NO_FATAL_FAILURE(StartDisplay());
-    ASSERT_NO_FATAL_FAILURE(StartServer());
-    StartClient();
-    ASSERT_NO_FATAL_FAILURE(WaitForClientToSay("Waiting for the player to sign in"));
-    ASSERT_NO_FATAL_FAILURE(Click(SignUpX, SignUpY));
-    ASSERT_NO_FATAL_FAILURE(WaitForClientToSay("The land is ready"));
+    ASSERT_NO_FATAL_FAILURE(SignUpOnAFreshDisplay());
 
     // The newcomer is greeted first; the map button answers once the greeting has been read.
     for (int line = 0; line < FirstDialogueLines; ++line) {

@@ -14,7 +14,17 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testing;
 
-class MoveTest : public LandTest {};
+class MoveTest : public LandTest {
+protected:
+    /// Signed in with the goods running, by a long press on the first cottage.
+    Construction& LongPressTheCottage() {
+        RestartProduction();
+        SignIn();
+        Construction& cottage = Building("b_cottage");
+        LongPressAt(PointOn(cottage.GetObject()));
+        return cottage;
+    }
+};
 
 TEST_F(MoveTest, TheArrowsFollowABuildingAtTheEdgeOfTheGrid) {
     RestartProduction();
@@ -68,11 +78,8 @@ TEST_F(MoveTest, ABuildingIsMovedToAFreePlaceAndTheServerKeepsItThere) {
 }
 
 TEST_F(MoveTest, TheBackKeyCancelsAMoveAndThenStepsBackThroughTheScreensAsItIsLetGo) {
-    RestartProduction();
-    SignIn();
-    Construction& cottage = Building("b_cottage");
+    Construction& cottage = LongPressTheCottage();
     const Vector2i home = cottage.GridPosition();
-    LongPressAt(PointOn(cottage.GetObject()));
     ASSERT_TRUE(Driver().IsMoveMode);
     DragBuilding(cottage, FreePlaceFor(cottage));
 
@@ -100,11 +107,8 @@ TEST_F(MoveTest, TheBackKeyCancelsAMoveAndThenStepsBackThroughTheScreensAsItIsLe
 }
 
 TEST_F(MoveTest, AShortDragLeavesTheBuildingOnItsCellAndACellsLengthMovesItByOne) {
-    RestartProduction();
-    SignIn();
-    Construction& cottage = Building("b_cottage");
+    Construction& cottage = LongPressTheCottage();
     const Vector2i home = cottage.GridPosition();
-    LongPressAt(PointOn(cottage.GetObject()));
     ASSERT_TRUE(Driver().IsMoveMode);
     const auto dragBy = [&](Vec2 world) {
         const Vec2 from = PointOn(cottage.GetObject());
@@ -119,11 +123,8 @@ TEST_F(MoveTest, AShortDragLeavesTheBuildingOnItsCellAndACellsLengthMovesItByOne
 }
 
 TEST_F(MoveTest, ABuildingTakenAwayWhileItIsMovedLeavesAWayOutOfMoveMode) {
-    RestartProduction();
-    SignIn();
-    Construction& cottage = Building("b_cottage");
+    Construction& cottage = LongPressTheCottage();
     const Guid id = cottage.Id;
-    LongPressAt(PointOn(cottage.GetObject()));
     ASSERT_TRUE(Driver().IsMoveMode);
     server.Push(DestroyConstructionResponse{.id = id});
     ASSERT_FALSE(Driver().Constructions.Find(id));

@@ -13,6 +13,15 @@ using namespace testing;
 class VisitTest : public LandTest {
 protected:
     void LookAt(const Object& object) { DragToMiddle(Driver().GetObject(), object.Position()); }
+
+    /// By a tap on its entrance on the own land.
+    void SignInAndVisitTheQuarry() {
+        SignIn();
+        Object& dungeon = Get("LandLevelManager/d_quarry");
+        LookAt(dungeon);
+        Tap(dungeon);
+        WaitForScene("LandScene");
+    }
 };
 
 TEST_F(VisitTest, TheOwnerClearsABlockedZone) {
@@ -51,11 +60,7 @@ TEST_F(VisitTest, AZoneIsOneCellStretchedByItsSizeAboutItsPlaceAndTakesTapsThere
 }
 
 TEST_F(VisitTest, ADungeonIsVisitedAndTheHomeButtonLeadsBack) {
-    SignIn();
-    Object& dungeon = Get("LandLevelManager/d_quarry");
-    LookAt(dungeon);
-    Tap(dungeon);
-    WaitForScene("LandScene");
+    SignInAndVisitTheQuarry();
     EXPECT_FALSE(Game().IsCurrentLandOwner());
     EXPECT_FALSE(IsShown("LandLevelManager/d_quarry"));
     EXPECT_TRUE(Driver().IsMapLoaded);
@@ -75,11 +80,7 @@ TEST_F(VisitTest, ADungeonIsVisitedAndTheHomeButtonLeadsBack) {
 }
 
 TEST_F(VisitTest, TheHomeButtonOpensAgainWhenTheRequestIsRefusedOrLost) {
-    SignIn();
-    Object& dungeon = Get("LandLevelManager/d_quarry");
-    LookAt(dungeon);
-    Tap(dungeon);
-    WaitForScene("LandScene");
+    SignInAndVisitTheQuarry();
     ASSERT_FALSE(Game().IsCurrentLandOwner());
 
     server.IsPaused = true;
@@ -98,11 +99,7 @@ TEST_F(VisitTest, TheHomeButtonOpensAgainWhenTheRequestIsRefusedOrLost) {
 }
 
 TEST_F(VisitTest, AnErrorThatAnswersAnotherRequestLeavesTheHomeButtonPressed) {
-    SignIn();
-    Object& dungeon = Get("LandLevelManager/d_quarry");
-    LookAt(dungeon);
-    Tap(dungeon);
-    WaitForScene("LandScene");
+    SignInAndVisitTheQuarry();
     ASSERT_FALSE(Game().IsCurrentLandOwner());
     server.ForgetRequests();
 

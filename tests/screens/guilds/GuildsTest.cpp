@@ -32,6 +32,17 @@ protected:
         return texts;
     }
 
+    /// From the land, through the guild screen.
+    void FoundLamplighters() {
+        Start();
+        Tap("GuildsButton");
+        Tap("GuildCreateButton");
+        Tap("GuildCreateInterface/GuildName");
+        Type("Lamplighters");
+        Tap("GuildCreateInterface/GuildCreateButton");
+        Answer();
+    }
+
     std::deque<support::RemotePlayer> others;
 };
 
@@ -91,13 +102,7 @@ TEST_F(GuildsTest, APlayerFoundsAGuildAndAnotherAppliesIsAcceptedChatsAndIsExpel
 }
 
 TEST_F(GuildsTest, AGuildThatEndsWhileItsMembersAreShownTakesTheScreenBackToItsFirstPage) {
-    Start();
-    Tap("GuildsButton");
-    Tap("GuildCreateButton");
-    Tap("GuildCreateInterface/GuildName");
-    Type("Lamplighters");
-    Tap("GuildCreateInterface/GuildCreateButton");
-    Answer();
+    FoundLamplighters();
     Tap("MembersTab");
     EXPECT_TRUE(IsShown("GuildMembersListAdapter"));
 
@@ -137,13 +142,7 @@ TEST_F(GuildsTest, AGuildSentWithoutItsMemberOrRequestListsStillOpensAndFills) {
 }
 
 TEST_F(GuildsTest, RolesAreShownByTheirOwnNamesInEveryLanguage) {
-    Start();
-    Tap("GuildsButton");
-    Tap("GuildCreateButton");
-    Tap("GuildCreateInterface/GuildName");
-    Type("Lamplighters");
-    Tap("GuildCreateInterface/GuildCreateButton");
-    Answer();
+    FoundLamplighters();
     auto& other = NewPlayer();
     other.Send(GuildInviteRequest{Game().GuildInfo()->Id});
     Answer();
