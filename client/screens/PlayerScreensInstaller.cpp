@@ -15,8 +15,15 @@
 #include "engine/injection/Container.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 
 namespace client {
+
+namespace {
+
+constexpr int DebugCanvasOrder = 50;
+
+} // namespace
 
 void BindPlayerScreens(Container& container, Object& screenCanvas) {
     // Drawn by its own camera into the unit screen's picture, so it stands outside the canvases.
@@ -40,7 +47,10 @@ void BindPlayerScreens(Container& container, Object& screenCanvas) {
     container.BindTemplate<DialogInterface>(ui::TemplateOf(DialogTemplate), screenCanvas);
     container.BindTemplate<DialogController>(PlainTemplate<DialogController>("DialogController"), screenCanvas)
         .NonLazy();
-    container.BindTemplate<DebugInterface>(ui::TemplateOf(DebugTemplate), screenCanvas).NonLazy();
+    // On a canvas of its own, in front of every window that the scene opens and behind the loading overlay.
+    Object& debugCanvas = screenCanvas.GetScene().CreateObject("DebugCanvas");
+    debugCanvas.Add<ui::ScreenCanvas>(DebugCanvasOrder);
+    container.BindTemplate<DebugInterface>(ui::TemplateOf(DebugTemplate), debugCanvas).NonLazy();
     container.Bind<PlayerScreens, UIManagerBase&>().As<IPlayerScreens>();
 }
 

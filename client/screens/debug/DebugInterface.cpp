@@ -9,9 +9,4 @@ void DebugInterface::OnCreate() {
     if (!_configProvider->GlobalProjectSettings().Features.IsCheatsEnabled) GetObject().SetActive(false);
 }
 
-void DebugInterface::LateUpdate() {
-    Object& object = GetObject();
-    if (object.Parent() && object.SiblingIndex() + 1 != object.Parent()->Children().size()) object.SetAsLastSibling();
-}
-
 } // namespace client

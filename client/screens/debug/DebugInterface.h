@@ -8,14 +8,13 @@ namespace client {
 class IClientConfigProvider;
 
 /// The developers' overlay of latency, version and frame rate. It hides itself, counters and all, unless the
-/// cheats are on. It stays in front of every window, which each come to the front as they open.
+/// cheats are on.
 class DebugInterface final : public Component {
 public:
     void Initialize(IClientConfigProvider& configProvider) { _configProvider = &configProvider; }
 
 protected:
     void OnCreate() override;
-    void LateUpdate() override;
 
 private:
     IClientConfigProvider* _configProvider = nullptr;

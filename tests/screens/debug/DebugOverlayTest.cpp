@@ -81,10 +81,8 @@ TEST_F(DebugOverlayTest, ItShowsThePingTheVersionAndTheFrameRate) {
 TEST_F(DebugOverlayTest, ItStaysInFrontOfEveryWindowAndItsVersionOpensTheCheatsOverThem) {
     Overrides.EnableCheats = true;
     Start();
-    const auto isInFront = [&] {
-        const Object& overlay = Get("DebugInterface");
-        return overlay.SiblingIndex() + 1 == overlay.Parent()->Children().size();
-    };
+    // A finger on the version label meets it, whatever window is open.
+    const auto isInFront = [&] { return FindPointOn(Get("VersionOverlay")).has_value(); };
     for (const char* button : {"QuestButton", "ArmyButton"}) {
         SCOPED_TRACE(button);
         Tap(button);
