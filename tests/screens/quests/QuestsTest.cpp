@@ -239,6 +239,35 @@ TEST_F(QuestsTest, AGoToFromSomeoneElsesLandEndsWhenTheWayHomeIsRefusedOrLost) {
     }
 }
 
+TEST_F(QuestsTest, AGoToFromSomeoneElsesLandOutlastsAnErrorThatAnswersAnotherRequest) {
+    Start(true);
+    ReadDialogue();
+    server.Local().CreateAccount();
+    const Guid neighbourId = server.Local().Players().back();
+
+    for (const auto code : {NetworkException::CreateConstructionFail, NetworkException::ConstructionNotExist,
+                            NetworkException::GuildAlreadyExist}) {
+        SCOPED_TRACE(static_cast<int>(code));
+        Resolve<INetworkManager>().SendRequest(LandRequest{.Id = neighbourId});
+        StepUntil([&] { return Game().Player()->CurrentLandId == neighbourId; });
+        WaitForScene("LandScene");
+
+        Tap("QuestButton");
+        Step(2);
+        server.IsPaused = true;
+        Tap("GoToButton");
+        server.Push(ErrorResponse{code});
+        server.IsPaused = false;
+        // The way home is still on its way: the go-to acts there when it arrives.
+        StepUntil([&] {
+            return ActiveScene() == "LandScene" && IPlayerContextExtension::IsCurrentLandOwner(Game()) &&
+                   Resolve<SelectionTracker>().CurrentSelected() != nullptr;
+        });
+        EXPECT_NE(dynamic_cast<Encounter*>(Resolve<SelectionTracker>().CurrentSelected()), nullptr);
+        Resolve<SelectionTracker>().Select(nullptr);
+    }
+}
+
 TEST_F(QuestsTest, AGoToANewBuildingOpensTheBuildMenuOnItsTabAtItsRow) {
     server.SkipAllQuests();
     server.EditProfile([](Player& profile) { profile.Quests->push_back({.QuestId = "q_bell", .IsActive = true}); });
