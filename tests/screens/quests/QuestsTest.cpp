@@ -10,6 +10,7 @@
 #include "client/land/selection/SelectionTracker.h"
 #include "client/screens/dialogs/DialogController.h"
 #include "client/screens/dialogs/DialogInterface.h"
+#include "client/screens/quests/QuestTaskItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Toggle.h"
@@ -103,6 +104,29 @@ TEST_F(QuestsTest, ASpeakerWithoutAPortraitIsShownWithoutOne) {
     const auto* portrait = Get("DialogInterface/Actor").GetInChildren<CatalogImage>();
     EXPECT_FALSE(portrait->GetObject().Require<engine::ui::Image>().IsEnabled());
     EXPECT_THAT(TakeProblems(), Each(HasSubstr("stranger")));
+}
+
+TEST_F(QuestsTest, ATaskRowShowsABuildingsOrAUnitsIconAsItIsFilled) {
+    Start(true);
+    ReadDialogue();
+    Tap("QuestButton");
+    Step(2);
+    // Filled as the list fills it: an icon loaded later would leave the image empty here.
+    auto& row = Get("QuestsView/Tasks").GetInChildren<QuestTaskItem>()->GetObject().Require<QuestTaskItem>();
+    const auto& icon = row.Icon->GetObject().Require<engine::ui::Image>();
+    auto building = MakeRef<ConstructionUpgradedQuestTask>();
+    building->ConstructionId = "b_hq";
+    auto unit = MakeRef<UnitTrainedQuestTask>();
+    unit->UnitId = "u_ranger";
+    auto unknown = MakeRef<UnitTrainedQuestTask>();
+    unknown->UnitId = "u_nobody";
+    for (const auto& [task, isShown] : std::vector<std::pair<EVCommon::Ref<const AbstractQuestTask>, bool>>{
+             {building, true}, {unit, true}, {unknown, false}}) {
+        row.Load(task, 0);
+        EXPECT_EQ(icon.IsEnabled(), isShown);
+        EXPECT_EQ(icon.GetSprite() != nullptr, isShown);
+    }
+    EXPECT_THAT(TakeProblems(), Each(HasSubstr("u_nobody")));
 }
 
 TEST_F(QuestsTest, AGoToOnSomeoneElsesLandLeadsHomeFirstAndActsThere) {
