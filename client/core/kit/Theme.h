@@ -24,6 +24,8 @@ inline constexpr float HudButtonSize = 160;
 /// How much of the foot of the screen the HUD's bottom row of buttons takes, with room above for a caption: a row
 /// over the world that stands at the foot of the HUD keeps clear of it.
 inline constexpr float HudFoot = HudButtonSize + WideGap + TightGap;
+/// How far down from the top of the screen the HUD's row of counters reaches.
+inline constexpr float HudHead = ScreenMargin + TouchSize;
 
 // Widths for cards in a horizontal list, and for the side column of a large window.
 inline constexpr float NarrowCard = 220;

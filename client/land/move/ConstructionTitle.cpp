@@ -3,8 +3,12 @@
 #include "client/core/camera/CameraController.h"
 #include "client/core/kit/Surfaces.h"
 #include "client/core/kit/Texts.h"
+#include "client/core/kit/Theme.h"
 #include "client/land/constructions/Construction.h"
+#include "engine/drawing/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/LocalizedText.h"
+#include "engine/ui/layout/Box.h"
 #include "rules/config/ConstructionPrototype.h"
 
 namespace client {
@@ -22,13 +26,26 @@ void ConstructionTitle::LoadData(const BaseStatefulConstruction& building) {
     LevelLocalization->GetObject().SetActive(showsLevel);
 
     const Bounds bounds = building.GetBounds();
-    GetObject().SetPosition(Vec3(bounds.Center().x, bounds.Max.y + 30, 0));
+    _foot = Vec2(bounds.Center().x, bounds.Max.y + 30);
+    GetObject().SetPosition(Vec3(_foot, 0));
 }
 
 void ConstructionTitle::LateUpdate() {
     if (!_cameraController) return;
     const float zoom = _cameraController->ScreenScale();
     GetObject().SetLocalScale({zoom, zoom});
+
+    // Over a building near the top of the view the plate comes down over it, rather than under the HUD's counters.
+    const Camera& camera = _cameraController->GetCamera();
+    const float height = GetObject().Require<ui::Box>().ScreenRect().Size().y;
+    const float highest =
+        camera.PixelArea().Max.y - (kit::HudHead + kit::TightGap) * ui::ScreenCanvas::Scale() - height;
+    const Vec2 foot = camera.WorldToScreenPoint(_foot);
+    if (foot.y <= highest) {
+        GetObject().SetPosition(Vec3(_foot, 0));
+    } else {
+        GetObject().SetPosition(Vec3(camera.ScreenToWorldPoint({foot.x, highest}), 0));
+    }
 }
 
 ui::Element ConstructionTitleTemplate(ConstructionTitle& title) {

@@ -24,11 +24,13 @@ public:
     void LoadData(const BaseStatefulConstruction& building);
     void Hide() { GetObject().SetActive(false); }
 
-    /// Keeps its size on the screen at any zoom.
+    /// Keeps its size on the screen at any zoom, and keeps clear of the HUD's counters.
     void LateUpdate() override;
 
 private:
     CameraController* _cameraController = nullptr;
+    /// Where the plate stands when nothing is in its way: over the middle of the building's top.
+    Vec2 _foot{0};
 };
 
 ui::Element ConstructionTitleTemplate(ConstructionTitle& title);

@@ -77,9 +77,13 @@ void GuildInfoInterface::GameControllerOnGuildInfoChanged(const Ref<GuildInfo>& 
     const auto members = guild ? guild->Members.OrEmpty() : std::vector<GuildInfo::GuildMemberInfo>();
     const auto requests = guild ? guild->PendingInvites.OrEmpty() : std::vector<Guid>();
 
-    GuildName->SetText(guild ? guild->Name.Text() : "");
-    GuildName->SetActive(static_cast<bool>(guild));
-    NoGuildString->SetActive(!guild);
+    if (guild) {
+        _noGuildName.Reset();
+        GuildName->SetText(guild->Name.Text());
+    } else {
+        _noGuildName = NoGuildString.Follow([this](const std::string& text) { GuildName->SetText(text); });
+    }
+    NoGuildHint->SetActive(!guild);
     GuildDesc->SetText(guild ? guild->Description.Text() : "");
 
     std::string leader;
@@ -109,7 +113,7 @@ void GuildInfoInterface::GameControllerOnGuildInfoChanged(const Ref<GuildInfo>& 
 
     MembersTabLocalization->String.SetVariable("0", static_cast<int>(members.size()));
     PendingTabLocalization->String.SetVariable("0", static_cast<int>(requests.size()));
-    if (!guild || (!seesRequests && Tabs->activePanel == PendingTab)) Tabs->CycleTo(InfoTab);
+    if (!guild) Tabs->CycleTo(InfoTab);
 }
 
 } // namespace client

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/network/INetworkManager.h"
+#include "client/core/text/LocalizationConst.h"
 #include "client/core/widgets/ButtonTabs.h"
 #include "client/screens/guilds/GuildLists.h"
 #include "engine/ui/graphics/LocalizedText.h"
@@ -18,8 +19,10 @@ public:
     static constexpr int InfoTab = 0, MembersTab = 1, PendingTab = 2;
 
     Handle<ui::Text> GuildName;
-    /// Stands in for the name without a guild.
-    Handle<Object> NoGuildString;
+    /// The name shown without a guild.
+    LocalizedString NoGuildString{LocalizationConst::CollectionUI, "ui.guild.no_guild"};
+    /// Tells a player without a guild what the buttons below offer.
+    Handle<Object> NoGuildHint;
     Handle<ui::Text> GuildDesc;
     Handle<ui::Text> GuildLeader;
     Handle<ui::Button> GuildCreateButton;
@@ -49,6 +52,8 @@ private:
     void Send(const IRequest& request) const;
 
     Ref<GuildInfo> _guildInfo;
+    /// Keeps the no-guild name in the selected language while it is shown.
+    Subscription _noGuildName;
     GameController* _gameController = nullptr;
     Handle<UIManagerBase> _uiManager;
     INetworkManager* _networkManager = nullptr;

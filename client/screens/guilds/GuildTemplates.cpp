@@ -43,7 +43,7 @@ ui::Element GuildRowTemplate() {
 ui::Element GuildInfoTemplate(GuildInfoInterface& screen) {
     const ui::Element info =
         ui::Column({
-                       kit::Message("ui.guild.no_guild").Bind(screen.NoGuildString).Named("NoGuildString"),
+                       kit::Message("ui.guild.no_guild.hint").Bind(screen.NoGuildHint).Named("NoGuildHint"),
                        kit::Body(screen.GuildDesc).MaxLines(DescriptionLines).Named("GuildDesc"),
                        kit::Stat("ui.guild.leader", screen.GuildLeader).Named("GuildLeader"),
                    })

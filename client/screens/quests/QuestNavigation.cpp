@@ -1,6 +1,7 @@
 #include "client/screens/quests/QuestNavigation.h"
 
 #include "client/core/network/INetworkManager.h"
+#include "client/core/network/RequestRefusal.h"
 #include "client/core/state/GameController.h"
 #include "client/core/state/IPlayerContextExtension.h"
 #include "client/land/buildmenu/BuildMenuRootPanel.h"
@@ -29,8 +30,8 @@ Task<Handle<ObjectLevelManagerBase>> Initialized(Handle<ObjectLevelManagerBase> 
     co_return level;
 }
 
-/// From someone else's land the way home is asked of the server, and the wait is for that scene. A refusal, a lost
-/// connection or a scene of another kind ends the wait, and the navigation with it.
+/// From someone else's land the way home is asked of the server, and the wait is for that scene. An error that may be
+/// its refusal, a lost connection or a scene of another kind ends the wait, and the navigation with it.
 Task<Handle<ObjectLevelManagerBase>> HomeFromElsewhere(GameController* game, CancellationToken token) {
     World& world = World::Current();
     const Handle<Scene> before = world.ActiveScene();
@@ -40,7 +41,9 @@ Task<Handle<ObjectLevelManagerBase>> HomeFromElsewhere(GameController* game, Can
     auto& network = game->GetContainer().Resolve<INetworkManager>();
     bool isGivenUp = false;
     Subscriptions givingUp;
-    givingUp += network.On<ErrorResponse>().Subscribe([&](const ErrorResponse&) { isGivenUp = true; });
+    givingUp += network.On<ErrorResponse>().Subscribe([&](const ErrorResponse& error) {
+        if (CanRefuseRequestToMoveOn(error.Exception)) isGivenUp = true;
+    });
     givingUp += network.Disconnected.Subscribe([&](INetworkManager&) { isGivenUp = true; });
     network.SendRequest(LandRequest{.Id = player->Id});
 

@@ -4,7 +4,7 @@
 #include "client/core/modal/UIManagerBase.h"
 #include "client/core/state/GameController.h"
 #include "client/screens/quests/QuestNavigation.h"
-#include "engine/assets/Assets.h"
+#include "engine/ui/graphics/Image.h"
 #include "rules/config/EncounterPrototype.h"
 #include "rules/config/UnitPrototype.h"
 
@@ -22,13 +22,6 @@ void SetName(LocalizedString& title, const PrototypeMap<Prototype>& prototypes, 
     } else {
         title.SetVariable("0", id);
     }
-}
-
-/// A building's icon, or the default one when the content has no picture of that name.
-std::string ConstructionIconKey(const std::string& icon) {
-    std::string key = ResourceManager::LocateConstructionIcon(icon);
-    if (Assets::Current().Find<Sprite>(key)) return key;
-    return std::string(ResourceManager::DefaultIconPath);
 }
 
 template <class Prototype>
@@ -50,7 +43,14 @@ void QuestTaskItem::Load(Ref<const AbstractQuestTask> task, int currentStatus) {
     GoToButton->SetActive(currentStatus != task->Count);
 }
 
-void QuestTaskItem::SetIcon(std::string key) {
+void QuestTaskItem::SetIcon(const Sprite* sprite) {
+    Icon->UnloadImage();
+    auto& image = Icon->GetObject().Require<ui::Image>();
+    image.SetSprite(sprite);
+    image.SetEnabled(sprite != nullptr);
+}
+
+void QuestTaskItem::SetIconAsync(std::string key) {
     if (key.empty()) {
         Icon->UnloadImage();
     } else {
@@ -67,28 +67,29 @@ void QuestTaskItem::FillQuestTask(Ref<const AbstractQuestTask> task) {
         title.SetKey("task.construction_completed");
         SetName(title, config.ConstructionPrototypes(), built->ConstructionId);
         const auto prototype = Find(config.ConstructionPrototypes(), built->ConstructionId);
-        SetIcon(prototype ? ConstructionIconKey(prototype->icon) : "");
+        SetIcon(prototype ? ResourceManager::LoadConstructionIcon(prototype->icon) : nullptr);
     } else if (const auto* upgraded = dynamic_cast<const ConstructionUpgradedQuestTask*>(task.get())) {
         title.SetKey("task.construction_upgraded");
         SetName(title, config.ConstructionPrototypes(), upgraded->ConstructionId);
         title.SetVariable("1", upgraded->Level);
         const auto prototype = Find(config.ConstructionPrototypes(), upgraded->ConstructionId);
-        SetIcon(prototype ? ConstructionIconKey(prototype->icon) : "");
+        SetIcon(prototype ? ResourceManager::LoadConstructionIcon(prototype->icon) : nullptr);
     } else if (const auto* encounter = dynamic_cast<const EncounterCompletedQuestTask*>(task.get())) {
         title.SetKey("task.encounter_completed");
         SetName(title, config.EncounterPrototypes(), encounter->EncounterItem.type);
         const auto prototype = Find(config.EncounterPrototypes(), encounter->EncounterItem.type);
-        SetIcon(prototype && !prototype->icon.empty() ? ResourceManager::LocateEncounterIcon(prototype->icon) : "");
+        SetIconAsync(prototype && !prototype->icon.empty() ? ResourceManager::LocateEncounterIcon(prototype->icon)
+                                                           : "");
     } else if (const auto* healed = dynamic_cast<const UnitHealedQuestTask*>(task.get())) {
         title.SetKey("task.unit_healed");
         SetName(title, config.UnitPrototypes(), healed->UnitId);
         const auto prototype = Find(config.UnitPrototypes(), healed->UnitId);
-        SetIcon(prototype ? ResourceManager::LocateUnitIcon(prototype->icon) : "");
+        SetIcon(prototype ? ResourceManager::LoadUnitIcon(prototype->icon) : nullptr);
     } else if (const auto* trained = dynamic_cast<const UnitTrainedQuestTask*>(task.get())) {
         title.SetKey("task.unit_trained");
         SetName(title, config.UnitPrototypes(), trained->UnitId);
         const auto prototype = Find(config.UnitPrototypes(), trained->UnitId);
-        SetIcon(prototype ? ResourceManager::LocateUnitIcon(prototype->icon) : "");
+        SetIcon(prototype ? ResourceManager::LoadUnitIcon(prototype->icon) : nullptr);
     }
     GoToButton->SetActive(true);
 }

@@ -31,7 +31,10 @@ protected:
 
 private:
     void OnGoTo();
-    void SetIcon(std::string key);
+    /// From the content at once; null shows none.
+    void SetIcon(const Sprite* sprite);
+    /// From the catalogue, in a later frame; an empty key shows none.
+    void SetIconAsync(std::string key);
 
     Ref<const AbstractQuestTask> _task;
     GameController* _gameController = nullptr;

@@ -29,7 +29,6 @@ void UnitUpgradeControls::LoadUpgradeStatus(const UnitFullInformation& unit, boo
     _unit = unit;
     _isPlayerControllable = isPlayerControllable;
     _canDoActions = canDoActions;
-    const int load = ++_loads;
 
     if (!isPlayerControllable) return ShowOnly(nullptr);
 
@@ -53,7 +52,7 @@ void UnitUpgradeControls::LoadUpgradeStatus(const UnitFullInformation& unit, boo
         ShowOnly(collects ? static_cast<Component*>(CollectUpgradeButton.Get()) : UpgradeSlider.Get());
         CollectUpgradeButton->SetInteractable(collects);
         if (!collects) UpgradeSlider->Load(unit.Config.UpgradeConfig);
-        if (!ready) ReloadAfterUpdateFinished(*timer.FinishTime, load).Forget();
+        if (!ready) ReloadAfterUpdateFinished(*timer.FinishTime).Forget();
         return;
     }
 
@@ -77,10 +76,11 @@ void UnitUpgradeControls::ShowOnly(Component* shown) const {
     }
 }
 
-Task<> UnitUpgradeControls::ReloadAfterUpdateFinished(Timestamp finish, int load) {
-    // Taken while hidden, the token lasts through the next showing.
+Task<> UnitUpgradeControls::ReloadAfterUpdateFinished(Timestamp finish) {
+    // Taken while hidden, the token lasts through the next showing. Each wait reloads, also one begun for an earlier
+    // load: it reads the profile as it then stands.
     co_await IPlayerContextExtension::WaitUntilServerTime(*_gameController, finish, WhileEnabled());
-    if (load == _loads) Reload();
+    Reload();
 }
 
 Task<> UnitUpgradeControls::OnStartUpgradeButtonClick() {

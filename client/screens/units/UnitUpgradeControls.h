@@ -45,13 +45,11 @@ protected:
 private:
     /// Of the bars and buttons; null hides them all.
     void ShowOnly(Component* shown) const;
-    Task<> ReloadAfterUpdateFinished(Timestamp finish, int load);
+    Task<> ReloadAfterUpdateFinished(Timestamp finish);
 
     UnitFullInformation _unit;
     bool _isPlayerControllable = false;
     bool _canDoActions = false;
-    /// Counts the loads, so that a wait begun for an earlier one does nothing.
-    int _loads = 0;
 
     GameController* _gameController = nullptr;
     INetworkManager* _networkManager = nullptr;

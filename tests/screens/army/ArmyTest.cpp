@@ -1,6 +1,7 @@
 #include "client/core/state/GameController.h"
 #include "client/core/units/UnitFullInformation.h"
 #include "client/screens/units/MiniBattleView.h"
+#include "client/screens/units/UnitUpgradeControls.h"
 #include "tests/screens/ScreensTest.h"
 
 namespace client {
@@ -106,6 +107,26 @@ TEST_F(ArmyTest, APromotionCountsDownOnTheServersClockAndIsCollected) {
     EXPECT_THAT(server.Received<UpgradeUnitCollectRequest>(), ElementsAre(FieldsAre("u_ranger")));
     EXPECT_EQ(server.Profile().army.OrEmpty().Get("u_ranger").Level, 2);
     EXPECT_TRUE(IsShown("ScrollView/ExpBar"));
+}
+
+TEST_F(ArmyTest, AWaitBegunForAnEarlierLoadOfARowStillReloadsItWhenItEnds) {
+    server.SetUnits("u_ranger", {.Level = 1, .AliveCount = 3, .Exp = 60});
+    Start();
+    OpenArmy();
+    Tap("ScrollView/StartUpgradeButton");
+    Answer();
+    ASSERT_TRUE(IsShown("ScrollView/UpgradeSlider"));
+
+    // No server sends this: the row loaded again with a later end than the profile holds. The first wait, at the
+    // profile's end, reloads the row from the profile.
+    auto& controls = *Get("ScrollView/ArmyUnitItem").GetInChildren<UnitUpgradeControls>();
+    UnitFullInformation later = controls.Unit();
+    later.Config.UpgradeConfig = MakeRef<UpgradeConfig>(*later.Config.UpgradeConfig);
+    *later.Config.UpgradeConfig->FinishTime += TimeSpan(std::chrono::hours(1));
+    controls.LoadUpgradeStatus(later, true, true);
+    Wait(10s);
+    EXPECT_TRUE(IsShown("ScrollView/CollectUpgradeButton"));
+    EXPECT_FALSE(IsShown("ScrollView/UpgradeSlider"));
 }
 
 TEST_F(ArmyTest, WhatIsMissingIsOfferedForThePremiumCurrencyAndTheRequestGoesOutEitherWay) {

@@ -55,8 +55,8 @@ TEST_F(GuildsTest, APlayerFoundsAGuildAndAnotherAppliesIsAcceptedChatsAndIsExpel
     EXPECT_FALSE(IsShown("GuildLeaveButton"));
     EXPECT_FALSE(IsShown("GuildDisbandButton"));
     EXPECT_FALSE(IsShown("MembersTab"));
-    EXPECT_FALSE(IsShown("GuildName"));
-    ExpectNoBareParchment("GuildInfoInterface", {"NoGuildString", "GuildCreateButton"});
+    EXPECT_EQ(TextOf("GuildName"), "No guild yet");
+    ExpectNoBareParchment("GuildInfoInterface", {"NoGuildHint", "GuildCreateButton"});
     SavePictures("guild-none");
 
     Tap("GuildCreateButton");
@@ -111,6 +111,42 @@ TEST_F(GuildsTest, AGuildThatEndsWhileItsMembersAreShownTakesTheScreenBackToItsF
     EXPECT_FALSE(Game().GuildInfo());
     EXPECT_FALSE(IsShown("GuildMembersListAdapter"));
     EXPECT_TRUE(IsShown("GuildCreateButton"));
+}
+
+TEST_F(GuildsTest, ALeaderWhoIsNoLongerOneKeepsThePageOfRequestsWithoutTheirRows) {
+    FoundLamplighters();
+    auto& other = NewPlayer();
+    other.Send(GuildInviteRequest{Game().GuildInfo()->Id});
+    Answer();
+    Tap("PendingTab");
+    ASSERT_THAT(FindAll("AcceptInviteButton"), SizeIs(1));
+
+    // Someone else leads now: the requests may no longer be seen, and the screen stays on their page.
+    const GuildInfo& guild = *Game().GuildInfo();
+    const GuildInfo::GuildMemberInfo self{server.PlayerId(), GuildInfo::GuildMemberRole::Member};
+    const GuildInfo::GuildMemberInfo leader{Guid::NewGuid(), GuildInfo::GuildMemberRole::Leader};
+    server.Push(GuildInfoResponse{MakeRef<GuildInfo>(
+        {.Id = guild.Id, .Name = guild.Name, .Members = {self, leader}, .PendingInvites = guild.PendingInvites})});
+    EXPECT_FALSE(IsShown("PendingTab"));
+    EXPECT_TRUE(IsShown("GuildPendingInvitesListAdapter"));
+    EXPECT_THAT(FindAll("GuildPendingInvitesListAdapter/Name"), IsEmpty());
+    EXPECT_FALSE(IsShown("GuildDesc"));
+    EXPECT_TRUE(IsShown("GuildLeaveButton"));
+}
+
+TEST_F(GuildsTest, WithoutAGuildTheNameSaysSoInTheSelectedLanguage) {
+    Start();
+    Tap("GuildsButton");
+    Step();
+    EXPECT_EQ(TextOf("GuildName"), "No guild yet");
+    ASSERT_TRUE(Localization::Current().SelectLocale("ru"));
+    Step();
+    EXPECT_EQ(TextOf("GuildName"), "Пока без гильдии");
+
+    server.Push(GuildInfoResponse{MakeRef<GuildInfo>({.Id = Guid::NewGuid(), .Name = "Lamplighters"})});
+    ASSERT_TRUE(Localization::Current().SelectLocale("en"));
+    Step();
+    EXPECT_EQ(TextOf("GuildName"), "Lamplighters");
 }
 
 TEST_F(GuildsTest, AGuildSentWithoutItsMemberOrRequestListsStillOpensAndFills) {

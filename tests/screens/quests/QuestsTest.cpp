@@ -10,6 +10,7 @@
 #include "client/land/selection/SelectionTracker.h"
 #include "client/screens/dialogs/DialogController.h"
 #include "client/screens/dialogs/DialogInterface.h"
+#include "client/screens/quests/QuestTaskItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Toggle.h"
@@ -103,6 +104,29 @@ TEST_F(QuestsTest, ASpeakerWithoutAPortraitIsShownWithoutOne) {
     const auto* portrait = Get("DialogInterface/Actor").GetInChildren<CatalogImage>();
     EXPECT_FALSE(portrait->GetObject().Require<engine::ui::Image>().IsEnabled());
     EXPECT_THAT(TakeProblems(), Each(HasSubstr("stranger")));
+}
+
+TEST_F(QuestsTest, ATaskRowShowsABuildingsOrAUnitsIconAsItIsFilled) {
+    Start(true);
+    ReadDialogue();
+    Tap("QuestButton");
+    Step(2);
+    // Filled as the list fills it: an icon loaded later would leave the image empty here.
+    auto& row = Get("QuestsView/Tasks").GetInChildren<QuestTaskItem>()->GetObject().Require<QuestTaskItem>();
+    const auto& icon = row.Icon->GetObject().Require<engine::ui::Image>();
+    auto building = MakeRef<ConstructionUpgradedQuestTask>();
+    building->ConstructionId = "b_hq";
+    auto unit = MakeRef<UnitTrainedQuestTask>();
+    unit->UnitId = "u_ranger";
+    auto unknown = MakeRef<UnitTrainedQuestTask>();
+    unknown->UnitId = "u_nobody";
+    for (const auto& [task, isShown] : std::vector<std::pair<EVCommon::Ref<const AbstractQuestTask>, bool>>{
+             {building, true}, {unit, true}, {unknown, false}}) {
+        row.Load(task, 0);
+        EXPECT_EQ(icon.IsEnabled(), isShown);
+        EXPECT_EQ(icon.GetSprite() != nullptr, isShown);
+    }
+    EXPECT_THAT(TakeProblems(), Each(HasSubstr("u_nobody")));
 }
 
 TEST_F(QuestsTest, AGoToOnSomeoneElsesLandLeadsHomeFirstAndActsThere) {
@@ -236,6 +260,35 @@ TEST_F(QuestsTest, AGoToFromSomeoneElsesLandEndsWhenTheWayHomeIsRefusedOrLost) {
         WaitForScene("LandScene");
         Wait(2s);
         EXPECT_EQ(Resolve<SelectionTracker>().CurrentSelected(), nullptr);
+    }
+}
+
+TEST_F(QuestsTest, AGoToFromSomeoneElsesLandOutlastsAnErrorThatAnswersAnotherRequest) {
+    Start(true);
+    ReadDialogue();
+    server.Local().CreateAccount();
+    const Guid neighbourId = server.Local().Players().back();
+
+    for (const auto code : {NetworkException::CreateConstructionFail, NetworkException::ConstructionNotExist,
+                            NetworkException::GuildAlreadyExist}) {
+        SCOPED_TRACE(static_cast<int>(code));
+        Resolve<INetworkManager>().SendRequest(LandRequest{.Id = neighbourId});
+        StepUntil([&] { return Game().Player()->CurrentLandId == neighbourId; });
+        WaitForScene("LandScene");
+
+        Tap("QuestButton");
+        Step(2);
+        server.IsPaused = true;
+        Tap("GoToButton");
+        server.Push(ErrorResponse{code});
+        server.IsPaused = false;
+        // The way home is still on its way: the go-to acts there when it arrives.
+        StepUntil([&] {
+            return ActiveScene() == "LandScene" && IPlayerContextExtension::IsCurrentLandOwner(Game()) &&
+                   Resolve<SelectionTracker>().CurrentSelected() != nullptr;
+        });
+        EXPECT_NE(dynamic_cast<Encounter*>(Resolve<SelectionTracker>().CurrentSelected()), nullptr);
+        Resolve<SelectionTracker>().Select(nullptr);
     }
 }
 
