@@ -349,13 +349,20 @@ void LandLevelManager::OnBeginDrag(PointerEventData& event) {
 
 void LandLevelManager::OnPointerClick(PointerEventData& event) {
     const Vector2i cell = _grid.WorldPointToGridPoint(Vec2(event.PressRaycast.WorldPosition));
+    if (IsMoveMode) {
+        // Only the building being moved takes taps: one under it would collect its hidden bubble or open its screens
+        // over the move.
+        auto* moved = Selection ? dynamic_cast<Construction*>(Selection->CurrentSelected()) : nullptr;
+        if (moved && moved->GridBounds().ContainsIso(cell)) moved->OnPointerClick(event);
+        return;
+    }
     for (const auto& [id, construction] : Constructions) {
         if (construction && construction->GridBounds().ContainsIso(cell)) {
             construction->OnPointerClick(event);
             return;
         }
     }
-    if (!IsMoveMode && Selection) Selection->Select(nullptr);
+    if (Selection) Selection->Select(nullptr);
 }
 
 } // namespace client
