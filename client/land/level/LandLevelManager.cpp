@@ -181,7 +181,9 @@ void LandLevelManager::PlaceMap() {
     const Bounds bounds = GetMapBounds();
 
     root->SetPosition(Vec3(0, 0, 100000));
-    root->ForEachInChildren<Renderer>(
+    // What the server's changes placed before the map stood has no figure yet, or is placed again by the load, so
+    // only the ground takes its layer.
+    GetObject().ForEachInChildren<Renderer>(
         [](Renderer& renderer) { renderer.SetSortingLayer(engine::SortingLayer(LandSortingLayer)); },
         Include::Inactive);
 
