@@ -39,6 +39,40 @@ TEST_F(VisitTest, TheOwnerClearsABlockedZone) {
     EXPECT_FALSE(IsShown("ZoneBlocker"));
 }
 
+TEST_F(VisitTest, AClearedZoneStaysClearedWhenThePlayerComesBackFromABattle) {
+    SignIn();
+    Object& blocker = Get("ZoneBlocker");
+    LookAt(blocker);
+    const Vec2 place(blocker.Position());
+    Tap(blocker);
+    Settle();
+    Step();
+    ASSERT_THAT(server.Received<ZoneBlockerRemoveRequest>(), SizeIs(1));
+    ASSERT_FALSE(IsShown("ZoneBlocker"));
+
+    // A battle begun and given up, from which the land is built again as the game holds it.
+    const auto& [id, arena] = *Driver().Encounters.begin();
+    LookAt(arena->GetObject());
+    Tap(arena->GetObject());
+    Tap("StartButton");
+    WaitForScene("BattleScene");
+    Tap("SurrenderButton");
+    Step();
+    Tap("OkButton");
+    StepUntil([&] { return IsShown("LeaveButton"); }, std::chrono::seconds(60));
+    Tap("LeaveButton");
+    WaitForScene("LandScene");
+
+    EXPECT_FALSE(IsShown("ZoneBlocker"));
+    server.ForgetRequests();
+    DragToMiddle(Driver().GetObject(), place);
+    TapAt(ScreenPointOf(place));
+    Settle();
+    Step();
+    EXPECT_THAT(server.Received<ZoneBlockerRemoveRequest>(), IsEmpty());
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
 TEST_F(VisitTest, WhatTheServerPlacesWhileTheLandIsBuiltStandsOverTheGround) {
     SignIn();
     Tap("MapButton");
