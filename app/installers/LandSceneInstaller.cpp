@@ -26,13 +26,16 @@ void LandSceneInstaller(Scene& scene) {
     InstallSceneCamera(scene);
     Container& container = scene.GetContainer();
 
-    // The driver comes first, so that the land lies below what stands on it.
+    // The driver comes first, so that the land lies below what stands on it. What stands on the land hangs under it, so
+    // that the wheel and a pinch that start on a building zoom as on bare ground.
     Object& driverObject = scene.CreateObject("LandLevelManager");
     auto& driver = driverObject.Add<LandLevelManager>();
-    Object& constructions = scene.CreateObject("Constructions");
+    Object& constructions = driverObject.CreateChild("Constructions");
     Object& landCells = scene.CreateObject("LandCells");
 
     const BaseUICanvases canvases = BaseUIInstaller(scene);
+    // The bubbles' pool, which the shared installer makes.
+    if (Object* bubbles = scene.Root().Find("FloatingBubbleViews")) bubbles->SetParent(driverObject);
 
     container.BindInstance(driver).As<ObjectLevelManagerBase>();
     ObjectSceneInstaller(scene, driver);

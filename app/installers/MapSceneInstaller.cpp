@@ -25,18 +25,21 @@ void MapSceneInstaller(Scene& scene) {
     Object& background = driverObject.CreateChild("Background");
     auto& renderer = background.Add<SpriteRenderer>(&Assets::Current().Require<Sprite>("Maps/global_map"));
     renderer.SetSortingLayer(engine::SortingLayer(layers::Land));
-    // Taps, drags, pinches and the wheel on the bare map reach the driver through this.
+    // Taps, drags, pinches and the wheel on the bare map reach the driver through this, and those on what stands on the
+    // map through their parents, which hang under the driver.
     background.Add<BoxCollider>(renderer.LocalBounds());
     driver.LevelRenderer = renderer;
-    driver.LandEntranceParent = scene.CreateObject("LandEntrances");
+    driver.LandEntranceParent = driverObject.CreateChild("LandEntrances");
     // Offered for objects that only adorn the map, which nothing places yet.
-    Object& dummyObjectParent = scene.CreateObject("DummyObjects");
+    Object& dummyObjectParent = driverObject.CreateChild("DummyObjects");
     container.BindMade<DummyObject::Factory>([&dummyObjectParent, &driver](Container&) {
         return std::make_unique<DummyObject::Factory>(dummyObjectParent, driver);
     });
-    driver.GlobalProducersParent = scene.CreateObject("GlobalProducers");
+    driver.GlobalProducersParent = driverObject.CreateChild("GlobalProducers");
 
     const BaseUICanvases canvases = BaseUIInstaller(scene);
+    // The bubbles' pool, which the shared installer makes.
+    if (Object* bubbles = scene.Root().Find("FloatingBubbleViews")) bubbles->SetParent(driverObject);
 
     container.BindInstance(driver).As<ObjectLevelManagerBase>();
     ObjectSceneInstaller(scene, driver);

@@ -38,7 +38,8 @@ void GameController::Initialize(CatalogConfigProvider& configProvider, INetworkM
     ListenTo<ErrorResponse, CreateConstructionResponse, DestroyConstructionResponse, ConstructionPartialUpdateResponse,
              ConstructionResourceCollectResponse, GlobalProducerCollectResponse, ResourceUpdateResponse,
              DeviceLinkUpdatedResponse, SocialBindUpdateResponse, DefendersUpdateResponse, EncounterEnterResponse,
-             EncounterLeaveResponse, PlayerDeltaUpdateResponse, LandResponse, PlayerResponse, GuildInfoResponse>();
+             EncounterLeaveResponse, PlayerDeltaUpdateResponse, LandResponse, PlayerResponse, GuildInfoResponse,
+             ZoneBlockerRemoveResponse>();
 
     Application::Current().TargetFrameRate = FrameRate;
 }

@@ -133,6 +133,7 @@ private:
     void Apply(const EncounterLeaveResponse& response);
     void Apply(const PlayerDeltaUpdateResponse& response);
     void Apply(const GuildInfoResponse& response);
+    void Apply(const ZoneBlockerRemoveResponse& response);
 
     // In GameControllerScenes.cpp.
     void Apply(const PlayerResponse& response);

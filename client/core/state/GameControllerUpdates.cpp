@@ -80,6 +80,14 @@ void GameController::Apply(const ConstructionPartialUpdateResponse& response) {
     PreconditionMaybeChanged.Raise();
 }
 
+void GameController::Apply(const ZoneBlockerRemoveResponse& response) {
+    // The land's driver takes the zone off the screen; the player's own land, from which the land is built again after
+    // a battle or a visit, must lose it too.
+    if (auto& blockers = _player->Land->ZoneBlockers) {
+        std::erase_if(*blockers, [&](const LandZoneBlockerItem& blocker) { return blocker.Id == response.Id; });
+    }
+}
+
 void GameController::Apply(const ConstructionResourceCollectResponse& response) {
     LandCompositionItemResourcesCollected.Raise(response.ConstructionId, response.Resources, response.Units);
 }

@@ -143,6 +143,7 @@ void Construction::OnDeselect() {
 }
 
 void Construction::OnPointerClick(PointerEventData& event) {
+    if (_landLevelManager && _landLevelManager->IsMoveMode && !IsSelected) return;
     if (event.ClickTime - _lastTimeClicked < DoubleClickSeconds) {
         DoubleClick.Raise();
         return;

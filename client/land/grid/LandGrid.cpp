@@ -57,7 +57,10 @@ Vec3 LandGrid::GridPointIsometricOffsetToWorldPoint(Vector2i o) const {
 
 Vec3 MapGrid::GridPointToWorldPoint(Vector2i p, AnchorType anchorType) const {
     const float half = anchorType == AnchorType::Center ? 32 : 0;
-    return {MapCenter.x + static_cast<float>(64 * p.x) + half, MapCenter.y - (static_cast<float>(64 * p.y) + half), 0};
+    // In 64 bits, as on the land: a server may place an encounter on a cell far out.
+    const auto across = static_cast<float>(64 * static_cast<std::int64_t>(p.x));
+    const auto down = static_cast<float>(64 * static_cast<std::int64_t>(p.y));
+    return {MapCenter.x + across + half, MapCenter.y - (down + half), 0};
 }
 
 Vector2i MapGrid::WorldPointToGridPoint(Vec2 w) const {

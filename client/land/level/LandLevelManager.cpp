@@ -181,7 +181,9 @@ void LandLevelManager::PlaceMap() {
     const Bounds bounds = GetMapBounds();
 
     root->SetPosition(Vec3(0, 0, 100000));
-    root->ForEachInChildren<Renderer>(
+    // What the server's changes placed before the map stood has no figure yet, or is placed again by the load, so
+    // only the ground takes its layer.
+    GetObject().ForEachInChildren<Renderer>(
         [](Renderer& renderer) { renderer.SetSortingLayer(engine::SortingLayer(LandSortingLayer)); },
         Include::Inactive);
 
@@ -349,13 +351,20 @@ void LandLevelManager::OnBeginDrag(PointerEventData& event) {
 
 void LandLevelManager::OnPointerClick(PointerEventData& event) {
     const Vector2i cell = _grid.WorldPointToGridPoint(Vec2(event.PressRaycast.WorldPosition));
+    if (IsMoveMode) {
+        // Only the building being moved takes taps: one under it would collect its hidden bubble or open its screens
+        // over the move.
+        auto* moved = Selection ? dynamic_cast<Construction*>(Selection->CurrentSelected()) : nullptr;
+        if (moved && moved->GridBounds().ContainsIso(cell)) moved->OnPointerClick(event);
+        return;
+    }
     for (const auto& [id, construction] : Constructions) {
         if (construction && construction->GridBounds().ContainsIso(cell)) {
             construction->OnPointerClick(event);
             return;
         }
     }
-    if (!IsMoveMode && Selection) Selection->Select(nullptr);
+    if (Selection) Selection->Select(nullptr);
 }
 
 } // namespace client

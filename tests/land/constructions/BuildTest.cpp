@@ -73,7 +73,7 @@ TEST_F(BuildTest, ARefusedBuildingLeavesTheLand) {
     Step(2);
     EXPECT_THAT(server.Refusals, SizeIs(1));
     EXPECT_FALSE(Resolve<SelectionTracker>().CurrentSelected());
-    EXPECT_EQ(Driver().GetObject().GetScene().Root().Find("Constructions")->Children().size(),
+    EXPECT_EQ(Driver().GetObject().GetScene().Root().Find("LandLevelManager/Constructions")->Children().size(),
               Driver().Constructions.size());
 }
 

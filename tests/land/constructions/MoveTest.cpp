@@ -1,12 +1,16 @@
 #include "client/land/aspects/Upgradable.h"
+#include "client/land/bubbles/FloatingBubbleView.h"
 #include "client/land/grid/LandGrid.h"
 #include "client/land/move/MoveInterfacePanel.h"
+#include "client/land/selection/SelectionTracker.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "tests/land/LandTest.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace client {
 namespace {
@@ -104,6 +108,53 @@ TEST_F(MoveTest, TheBackKeyCancelsAMoveAndThenStepsBackThroughTheScreensAsItIsLe
     // Leaving is the answer to any way of closing the question but "continue".
     PressBack();
     EXPECT_TRUE(Application::Current().IsQuitting());
+}
+
+TEST_F(MoveTest, WhileABuildingIsMovedTheOthersTakeNoTaps) {
+    // With the goods of the head start waiting, so that the sawmill's bubble would take a tap.
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    Construction& sawmill = Building("b_sawmill");
+    ASSERT_TRUE(Resolve<FloatingBubbleDirector>().ViewOf(sawmill.FloatingBubbleProvider()));
+    Scroll({960, 540}, -10);
+    DragToMiddle(Driver().GetObject(), (cottage.GetObject().Position() + sawmill.GetObject().Position()) / 2.0f);
+    // A point of its ground where nothing stands before it.
+    std::optional<Vec2> onSawmill;
+    for (int x = sawmill.GridPosition().x; !onSawmill && x > sawmill.GridPosition().x - sawmill.Size().x; --x) {
+        for (int y = sawmill.GridPosition().y; !onSawmill && y > sawmill.GridPosition().y - sawmill.Size().y; --y) {
+            const Vec2 point = ScreenPointOf(Vec2(Driver().Grid().GridPointToWorldPoint({x, y}, Anchor::Center)));
+            const Object* hit = EventSystem::Current().Pick(point).Target.Get();
+            if (hit && hit->IsWithin(sawmill.GetObject())) onSawmill = point;
+        }
+    }
+    ASSERT_TRUE(onSawmill);
+    LongPressAt(PointOn(cottage.GetObject()));
+    ASSERT_TRUE(Driver().IsMoveMode);
+    server.ForgetRequests();
+
+    TapAt(*onSawmill);
+    Settle();
+    Step(2);
+    DoubleTapAt(*onSawmill);
+    Settle();
+    Step(2);
+    EXPECT_THAT(server.Received<ConstructionResourceCollectRequest>(), IsEmpty());
+    EXPECT_FALSE(IsShown("ConstructionInfoInterface"));
+    EXPECT_TRUE(Driver().IsMoveMode);
+    EXPECT_EQ(Resolve<SelectionTracker>().CurrentSelected(), &cottage);
+    EXPECT_TRUE(IsShown("ButtonOK"));
+
+    // Out of move mode the same taps reach the sawmill.
+    PressBack();
+    ASSERT_FALSE(Driver().IsMoveMode);
+    TapAt(*onSawmill);
+    Settle();
+    Step(2);
+    EXPECT_THAT(server.Received<ConstructionResourceCollectRequest>(),
+                ElementsAre(Field(&ConstructionResourceCollectRequest::ConstructionId, sawmill.Id)));
+    DoubleTapAt(*onSawmill);
+    Step();
+    EXPECT_TRUE(IsShown("ConstructionInfoInterface"));
 }
 
 TEST_F(MoveTest, AShortDragLeavesTheBuildingOnItsCellAndACellsLengthMovesItByOne) {

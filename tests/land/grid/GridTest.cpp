@@ -67,6 +67,12 @@ TEST(GridTest, MapCellsAreSquaresFromTheirTopLeftCorner) {
     EXPECT_EQ(grid.GridPointToWorldPoint({0, 0}, UnknownAnchor), Vec3(-1000, 800, 0));
     EXPECT_EQ(grid.WorldPointToGridPoint({-937, 737}), (Vector2i{0, 0}));
     EXPECT_EQ(grid.WorldPointToGridPoint({-936, 736}), (Vector2i{1, 1}));
+    // A random encounter that a server places far out lies far away rather than overflowing.
+    const Vec3 far = grid.GridPointToWorldPoint({40'000'000, 3}, Anchor::Center);
+    EXPECT_FLOAT_EQ(far.x, -1000.0f + 64.0f * 40'000'000 + 32);
+    EXPECT_FLOAT_EQ(far.y, 800.0f - (64 * 3 + 32));
+    constexpr int Far = std::numeric_limits<int>::max() - 7;
+    EXPECT_LT(grid.GridPointToWorldPoint({-Far, Far}, Anchor::Default).y, -1e11f);
 }
 
 class Selectable final : public ISelectable {

@@ -62,7 +62,8 @@ TEST_F(BadDataTest, ALandWithStrangeRecordsStandsWithWhatMakesSense) {
     // The second record of a building takes the place of the first, which leaves no ghost behind.
     EXPECT_EQ(Driver().Constructions.Find(twice)->Get()->GridPosition(), (Vector2i{31, 20}));
     int copies = 0;
-    for (const Object* child : Driver().GetObject().GetScene().Root().Find("Constructions")->Children()) {
+    for (const Object* child :
+         Driver().GetObject().GetScene().Root().Find("LandLevelManager/Constructions")->Children()) {
         copies += child->Require<Construction>().Id == twice ? 1 : 0;
     }
     EXPECT_EQ(copies, 1);
@@ -205,7 +206,8 @@ TEST_F(BadDataTest, AChangeThatArrivesWhileTheLandLoadsIsKept) {
     WaitForScene("LandScene");
     ASSERT_TRUE(Driver().Constructions.Find(item->id));
     int copies = 0;
-    for (const Object* child : Driver().GetObject().GetScene().Root().Find("Constructions")->Children()) {
+    for (const Object* child :
+         Driver().GetObject().GetScene().Root().Find("LandLevelManager/Constructions")->Children()) {
         copies += child->Require<Construction>().Id == item->id ? 1 : 0;
     }
     EXPECT_EQ(copies, 1);

@@ -1,7 +1,16 @@
 #include "client/core/camera/CameraController.h"
+#include "client/land/bubbles/FloatingBubbleView.h"
+#include "client/land/map/GlobalProducer.h"
 #include "client/land/selection/SelectionTracker.h"
+#include "engine/assets/TiledMap.h"
 #include "engine/drawing/Camera.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/Scene.h"
 #include "tests/land/LandTest.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace client {
 namespace {
@@ -12,6 +21,45 @@ class GestureTest : public LandTest {
 protected:
     Vec2 CameraPosition() { return Vec2(Resolve<CameraController>().GetCamera().GetObject().Position()); }
     float Size() { return Resolve<CameraController>().GetCamera().OrthographicSize; }
+
+    /// What a gesture starts on: its name for the failure, the object, and the ground under the driver.
+    struct Start {
+        std::string Name;
+        const Object* Target;
+    };
+
+    /// Brings each into view and zooms in and out from a point on it by the wheel and by a pinch. The pinch's
+    /// receiver is found under its first finger, which moves so little that it stays on the object.
+    void ExpectEachZooms(const Object& ground, const std::vector<Start>& starts) {
+        for (const auto& [name, target] : starts) {
+            SCOPED_TRACE(name);
+            DragToMiddle(ground, target->Position());
+            const auto startsOnIt = [&](Vec2 point) {
+                const Object* hit = EventSystem::Current().Pick(point).Target.Get();
+                return hit && hit->IsWithin(*target);
+            };
+            Vec2 point = PointOn(*target);
+            ASSERT_TRUE(startsOnIt(point));
+
+            float before = Size();
+            Scroll(point, 2);
+            EXPECT_LT(Size(), before) << "wheel in";
+            before = Size();
+            Scroll(point, -2);
+            EXPECT_GT(Size(), before) << "wheel out";
+
+            point = PointOn(*target);
+            ASSERT_TRUE(startsOnIt(point));
+            before = Size();
+            Pinch(point + Vec2(100, 0), 200, 240);
+            EXPECT_LT(Size(), before) << "fingers apart";
+            point = PointOn(*target);
+            ASSERT_TRUE(startsOnIt(point));
+            before = Size();
+            Pinch(point + Vec2(120, 0), 240, 200);
+            EXPECT_GT(Size(), before) << "fingers together";
+        }
+    }
 };
 
 TEST_F(GestureTest, TheLandPansUnderTheFingerAndZoomsByWheelAndPinch) {
@@ -30,6 +78,33 @@ TEST_F(GestureTest, TheLandPansUnderTheFingerAndZoomsByWheelAndPinch) {
     const float zoomedIn = Size();
     Pinch({960, 540}, 400, 200);
     EXPECT_GT(Size(), zoomedIn);
+}
+
+TEST_F(GestureTest, TheWheelAndAPinchZoomTheLandWhereverTheyStartOnIt) {
+    // With the goods of the head start waiting, so that the sawmill shows its bubble.
+    SignIn();
+    Construction& sawmill = Building("b_sawmill");
+    const FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(sawmill.FloatingBubbleProvider());
+    ASSERT_TRUE(bubble);
+    ASSERT_FALSE(Driver().Encounters.empty());
+    const Object& map = Driver().AttachedMap->GetObject();
+    ExpectEachZooms(Driver().GetObject(), {{"bare ground", &map},
+                                           {"building", &sawmill.GetObject()},
+                                           {"bubble", &bubble->GetObject()},
+                                           {"encounter", &Driver().Encounters.begin()->second->GetObject()}});
+}
+
+TEST_F(GestureTest, TheWheelAndAPinchZoomTheWorldMapWhereverTheyStartOnIt) {
+    SignIn();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    auto& map = Resolve<MapLevelManager>();
+    ASSERT_FALSE(map.GlobalProducers.empty());
+    ASSERT_FALSE(map.LandEntranceParent->Children().empty());
+    const Object& ground = Get("MapLevelManager/Background");
+    ExpectEachZooms(ground, {{"background", &ground},
+                             {"entrance", map.LandEntranceParent->Children().front()},
+                             {"producer", &map.GlobalProducers.begin()->second->GetObject()}});
 }
 
 TEST_F(GestureTest, ATreeIsFelledAndABuildIsSpedUp) {

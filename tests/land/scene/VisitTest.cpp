@@ -1,8 +1,11 @@
 #include "client/land/encounters/Encounter.h"
 #include "client/land/entrances/Entrances.h"
+#include "engine/assets/TiledMap.h"
 #include "engine/drawing/MeshRenderer.h"
+#include "engine/drawing/Renderer.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
+#include "rules/player/Player.h"
 #include "tests/land/LandTest.h"
 
 namespace client {
@@ -34,6 +37,76 @@ TEST_F(VisitTest, TheOwnerClearsABlockedZone) {
     Step();
     EXPECT_THAT(server.Received<ZoneBlockerRemoveRequest>(), SizeIs(1));
     EXPECT_FALSE(IsShown("ZoneBlocker"));
+}
+
+TEST_F(VisitTest, AClearedZoneStaysClearedWhenThePlayerComesBackFromABattle) {
+    SignIn();
+    Object& blocker = Get("ZoneBlocker");
+    LookAt(blocker);
+    const Vec2 place(blocker.Position());
+    Tap(blocker);
+    Settle();
+    Step();
+    ASSERT_THAT(server.Received<ZoneBlockerRemoveRequest>(), SizeIs(1));
+    ASSERT_FALSE(IsShown("ZoneBlocker"));
+
+    // A battle begun and given up, from which the land is built again as the game holds it.
+    const auto& [id, arena] = *Driver().Encounters.begin();
+    LookAt(arena->GetObject());
+    Tap(arena->GetObject());
+    Tap("StartButton");
+    WaitForScene("BattleScene");
+    Tap("SurrenderButton");
+    Step();
+    Tap("OkButton");
+    StepUntil([&] { return IsShown("LeaveButton"); }, std::chrono::seconds(60));
+    Tap("LeaveButton");
+    WaitForScene("LandScene");
+
+    EXPECT_FALSE(IsShown("ZoneBlocker"));
+    server.ForgetRequests();
+    DragToMiddle(Driver().GetObject(), place);
+    TapAt(ScreenPointOf(place));
+    Settle();
+    Step();
+    EXPECT_THAT(server.Received<ZoneBlockerRemoveRequest>(), IsEmpty());
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
+TEST_F(VisitTest, WhatTheServerPlacesWhileTheLandIsBuiltStandsOverTheGround) {
+    SignIn();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    Tap("HomeButton");
+    StepUntil([&] { return ActiveScene() == "LandScene"; });
+    ASSERT_FALSE(Driver().IsMapLoaded);
+    const RandomEncounterState spawned{
+        .Encounter = {.Map = server.Profile().Land->name,
+                      .Encounter = {.id = Guid::NewGuid(), .type = "arena", .pos = {4, 14}}},
+        .SpawnedAt = Now()};
+    auto changes = MakeRef<RandomEncounterChangeSet>();
+    changes->Add(RandomEncounterChangeSet::ChangeType::Added, spawned);
+    const auto built =
+        MakeRef<LandCompositionItem>({.id = Guid::NewGuid(), .type = "b_cottage", .pos = {2, 12}, .level = 1});
+    server.PushTogether({PlayerDeltaUpdateResponse{.Data = {.RandomEncounters = changes}},
+                         CreateConstructionResponse{.LandCompositionItem = built}});
+    WaitForScene("LandScene");
+    Step(5);
+
+    ASSERT_TRUE(Driver().Encounters.Find(spawned.Id()));
+    ASSERT_TRUE(Driver().Constructions.Find(built->id));
+    // The ground takes the layer that lies under everything else, and nothing that stands on it does.
+    const Object& ground = Driver().AttachedMap->GetObject();
+    int onGround = 0;
+    int standing = 0;
+    Driver().GetObject().ForEachInChildren<Renderer>([&](const Renderer& renderer) {
+        const bool isGround = renderer.GetObject().IsWithin(ground);
+        ++(isGround ? onGround : standing);
+        EXPECT_EQ(renderer.GetSortingLayer().Name() == LandLevelManager::LandSortingLayer, isGround)
+            << renderer.GetObject().Path();
+    });
+    EXPECT_GT(onGround, 0);
+    EXPECT_GT(standing, 0);
 }
 
 TEST_F(VisitTest, AZoneIsOneCellStretchedByItsSizeAboutItsPlaceAndTakesTapsThere) {
