@@ -181,8 +181,8 @@ void LandLevelManager::PlaceMap() {
     const Bounds bounds = GetMapBounds();
 
     root->SetPosition(Vec3(0, 0, 100000));
-    // What the server's changes placed before the map stood has no figure yet, or is placed again by the load, so
-    // only the ground takes its layer.
+    // Every figure under the driver takes the ground's layer. By now that is the ground alone: what the server's
+    // changes placed before the map stood has no figure yet, or is placed again by the load.
     GetObject().ForEachInChildren<Renderer>(
         [](Renderer& renderer) { renderer.SetSortingLayer(engine::SortingLayer(LandSortingLayer)); },
         Include::Inactive);
