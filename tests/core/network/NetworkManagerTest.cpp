@@ -200,6 +200,17 @@ TEST_F(NetworkManagerTest, AFailingConnectionSubscriberStillLeavesThePause) {
     EXPECT_THAT(heard, ElementsAre("connected", "disconnected", "connected", "disconnected"));
 }
 
+TEST_F(NetworkManagerTest, AFailingDisconnectionSubscriberStillLetsTheConnectionClose) {
+    watches += network->Disconnected.Subscribe([] { throw std::runtime_error("broken"); });
+    const auto loop = Connect();
+    network->Disconnect();
+    Wait(1s);
+
+    EXPECT_TRUE(loop.IsDone());
+    EXPECT_THAT(LogLines, Contains("Trying to correctly close websocket"));
+    EXPECT_THAT(server.Frames, ElementsAre(NormalClose));
+}
+
 TEST_F(NetworkManagerTest, TheServersCloseDropsAHalfMessageAndIsAnswered) {
     Connect().Forget();
     server.Send({Opcode::Binary, false, Numbered(1)});
