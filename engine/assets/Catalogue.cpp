@@ -31,8 +31,8 @@ Task<std::optional<std::string>> Locate(std::vector<std::string> keys) {
     co_return std::nullopt;
 }
 
-Task<std::string> LoadText(std::string key) {
-    co_return Assets::Current().RequireText(key);
+Task<std::optional<std::string>> FindText(std::string key) {
+    co_return Assets::Current().FindText(key);
 }
 
 InstanceHandle Instantiate(std::string key, Object& parent, ProgressCallback progress) {

@@ -17,8 +17,9 @@ Task<> DownloadDependencies(std::string key, ProgressCallback progress = {});
 /// The first of the keys that names an object template. Those that do not are no misses.
 Task<std::optional<std::string>> Locate(std::vector<std::string> keys);
 
-/// A text file, or a settings record by its name without ".json".
-Task<std::string> LoadText(std::string key);
+/// A text file, or a settings record by its name without ".json". One that does not exist is no miss: the caller
+/// decides what its absence means.
+Task<std::optional<std::string>> FindText(std::string key);
 
 template <class T>
 AssetHandle<T> Load(std::string key) {

@@ -3,6 +3,7 @@
 #include "engine/input/Dispatch.h"
 
 #include <tuple>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -14,6 +15,16 @@ auto Rank(const RaycastResult& hit) {
 } // namespace
 
 void EventSystem::Process() {
+    if (_selected && _selected != _defaultSelected && !_selected->IsActiveInHierarchy()) {
+        // A hidden object is selected no longer. Its handlers are disabled by now, but they hear of it all the same,
+        // so that what they show for the selection is not there when the object is shown again.
+        Object* hidden = std::exchange(_selected, nullptr).Get();
+        for (std::size_t i = 0; i < hidden->Components().size(); ++i) {
+            if (auto* handler = dynamic_cast<ISelectHandler*>(hidden->Components()[i].get())) {
+                RunGuarded([handler] { handler->OnDeselect(); });
+            }
+        }
+    }
     if (!_selected || !_selected->IsActiveInHierarchy()) SetSelected(nullptr);
     _module->Process();
 }

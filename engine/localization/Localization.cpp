@@ -122,6 +122,11 @@ Localization::Localization(const std::filesystem::path& contentFolder, const Pre
 
 Localization::~Localization() = default;
 
+Task<> Localization::InitializationOperation(const ProgressCallback& progress) const {
+    Report(progress, 1);
+    return CompletedTask();
+}
+
 bool Localization::SelectLocale(std::string_view code) {
     const auto locale = std::ranges::find(_locales, code, &Locale::Code);
     if (locale == _locales.end()) return false;

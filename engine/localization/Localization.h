@@ -3,6 +3,8 @@
 #include "engine/base/Ambient.h"
 #include "engine/base/Event.h"
 #include "engine/localization/LocalizedString.h"
+#include "engine/tasks/Progress.h"
+#include "engine/tasks/Task.h"
 
 #include <chrono>
 #include <filesystem>
@@ -31,6 +33,9 @@ public:
     Localization(const std::filesystem::path& contentFolder, const Preferences& preferences,
                  std::string_view systemLocale = {});
     ~Localization();
+
+    /// Completes once the tables are read. They are read as the service is made, so it has completed by then.
+    Task<> InitializationOperation(const ProgressCallback& progress = {}) const;
 
     /// Never empty. The first stands in for texts that another lacks.
     const std::vector<Locale>& Locales() const { return _locales; }

@@ -24,7 +24,8 @@ using detail::ErrorCode;
 namespace {
 
 constexpr int MostHandlersPerPoll = 256;
-constexpr std::chrono::seconds HandshakeTimeout{30};
+/// Connecting, securing and upgrading together: a server that takes the connection and then says nothing is given up.
+constexpr std::chrono::seconds OpeningTimeout{30};
 constexpr std::chrono::seconds CloseTimeout{2};
 constexpr const char* UserAgent = "Quorvel";
 
@@ -113,11 +114,10 @@ Task<HttpResponse> detail::StartHttpGet(const Url& url, const Headers& headers, 
 
 /// Lives on after its `WebSocket` until the last operation on the stream has ended.
 struct WebSocket::Connection : std::enable_shared_from_this<Connection> {
-    explicit Connection(detail::NetworkLoop& loop) : Stream(loop), CloseTimer(loop.Io) {
+    explicit Connection(detail::NetworkLoop& loop) : Stream(loop), OpeningTimer(loop.Io), CloseTimer(loop.Io) {
         Stream.next_layer().ReadTextAsBinary();
         Stream.binary(true);
         Stream.auto_fragment(false);
-        Stream.set_option(websocket::stream_base::timeout{HandshakeTimeout, websocket::stream_base::none(), false});
 
         // Left to itself, Beast would answer a close frame with the status that it has just read.
         Stream.control_callback([this](websocket::frame_type type, boost::beast::string_view) {
@@ -146,8 +146,21 @@ struct WebSocket::Connection : std::enable_shared_from_this<Connection> {
         operation.TrySetFailure(Failure(action, error));
     }
 
+    /// Closing the transport ends whichever step of the opening is under way.
+    void LimitOpening() {
+        OpeningTimer.expires_after(OpeningTimeout);
+        OpeningTimer.async_wait([weak = weak_from_this()](ErrorCode error) {
+            const auto self = weak.lock();
+            if (error || !self || self->Current != State::Connecting) return;
+            self->IsOpeningTooLong = true;
+            self->Stream.next_layer().Close();
+        });
+    }
+
     websocket::stream<detail::Transport, false> Stream;
+    asio::steady_timer OpeningTimer;
     asio::steady_timer CloseTimer;
+    bool IsOpeningTooLong = false;
     State Current = State::None;
     bool IsCloseReceived = false;
     CompletionSource<> Connecting;
@@ -177,11 +190,14 @@ Task<> WebSocket::Connect(const Url& url, const Headers& headers) {
         [headers](websocket::request_type& request) { SetHeaders(request, headers); }));
 
     const auto finish = [connection = _connection, url](ErrorCode error) {
+        connection->OpeningTimer.cancel();
+        if (connection->IsOpeningTooLong) error = boost::beast::error::timeout;
         if (error) return connection->Abort(connection->Connecting, "Cannot connect to " + url.Authority(), error);
 
         connection->Current = State::Open;
         connection->Connecting.TrySetResult();
     };
+    _connection->LimitOpening();
     _connection->Stream.next_layer().Open(url, [&stream = _connection->Stream, url, finish](ErrorCode error) {
         error ? finish(error) : stream.async_handshake(url.Authority(), url.Target(), finish);
     });

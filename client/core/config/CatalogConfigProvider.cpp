@@ -49,13 +49,14 @@ Task<> CatalogConfigProvider::LoadConfigs(ProgressCallback progress) {
     Report(progress, 0.9f);
     _settings = GlobalProjectSettings::Load(_overrides);
     Report(progress, 1);
+    _gridLayouts = std::make_unique<BattleGridLayoutProvider>();
 
     ConfigsLoaded.Raise();
 }
 
 Task<std::string> CatalogExtensions::LoadTextAssetAsString(std::string path) {
     try {
-        co_return co_await catalogue::LoadText(std::move(path));
+        co_return (co_await catalogue::FindText(std::move(path))).value_or("");
     } catch (const DataError&) {
         co_return "";
     }

@@ -5,6 +5,8 @@
 #include "engine/tasks/Task.h"
 #include "rules/config/MemoryConfigProvider.h"
 
+#include <memory>
+
 namespace client {
 
 /// The game's static data, read from the catalogue's JSON files.
@@ -17,9 +19,12 @@ public:
 
     const List<BuildMenuCategoryData>& BuildMenuCategories() const override { return _buildMenu; }
     const client::GlobalProjectSettings& GlobalProjectSettings() const override { return _settings; }
+    /// A new one with each load, as every other table.
+    const BattleGridLayoutProvider& BattleGridLayouts() const override { return *_gridLayouts; }
 
 private:
     SettingsOverrides _overrides;
+    std::unique_ptr<const BattleGridLayoutProvider> _gridLayouts = std::make_unique<BattleGridLayoutProvider>();
     List<BuildMenuCategoryData> _buildMenu;
     client::GlobalProjectSettings _settings;
 };

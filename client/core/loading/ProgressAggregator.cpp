@@ -10,17 +10,22 @@ ProgressOperation ProgressAggregator::CreateOperation(std::string description) {
     return operation;
 }
 
-void ProgressOperation::Dispose() {
-    const auto entry = std::move(_entry);
-    if (!entry || !_aggregator) return;
+ProgressOperation::~ProgressOperation() {
+    if (!_isDisposed) Dispose();
+}
 
-    std::erase(_aggregator->_operations, entry);
+void ProgressOperation::Dispose() {
+    _isDisposed = true;
+    if (!_entry || !_aggregator) return;
+
+    _entry->Progress = 1;
+    std::erase(_aggregator->_operations, _entry);
     RunGuarded([this] { _aggregator->Changed.Raise(); });
 }
 
 ProgressOperation::operator ProgressCallback() const {
-    return [aggregator = _aggregator, weakEntry = std::weak_ptr(_entry)](float value) {
-        const auto entry = weakEntry.lock();
+    // An ended operation still takes its reports, and each refreshes the overlay, though it no longer shows them.
+    return [aggregator = _aggregator, entry = _entry](float value) {
         if (!entry || !aggregator) return;
 
         entry->Progress = value;

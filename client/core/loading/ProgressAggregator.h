@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace client {
@@ -39,10 +40,13 @@ private:
 /// One load. It ends when it is disposed or dropped, so also when its task fails or is cancelled.
 class [[nodiscard]] ProgressOperation {
 public:
-    ProgressOperation(ProgressOperation&&) noexcept = default;
-    ~ProgressOperation() { Dispose(); }
+    ProgressOperation(ProgressOperation&& other) noexcept
+        : _aggregator(std::move(other._aggregator)), _entry(std::move(other._entry)),
+          _isDisposed(std::exchange(other._isDisposed, true)) {}
+    ~ProgressOperation();
 
     void Report(float value) const { ProgressCallback (*this)(value); }
+    /// Ends the load; a second call only refreshes the overlay again.
     void Dispose();
 
     /// For whatever reports into this operation; it may outlive the operation.
@@ -56,6 +60,7 @@ private:
 
     Handle<ProgressAggregator> _aggregator;
     std::shared_ptr<ProgressAggregator::Entry> _entry;
+    bool _isDisposed = false;
 };
 
 namespace ProgressExtensions {

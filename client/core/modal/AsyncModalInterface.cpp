@@ -16,9 +16,8 @@ void AsyncModalInterface::Load(const LocalizedString& title, const LocalizedStri
 
 void AsyncModalInterface::OnCreate() {
     Listen(OkButton->Clicked, &QuestionPanel::ResolveOk);
-    for (const auto& button : {CancelButton, OverlayButton, CloseButton}) {
-        Listen(button->Clicked, &QuestionPanel::ResolveCancel);
-    }
+    Listen(CancelButton->Clicked, &QuestionPanel::ResolveCancel);
+    for (const auto& button : {OverlayButton, CloseButton}) Listen(button->Clicked, &QuestionPanel::Dismiss);
 }
 
 ui::Element AsyncModalTemplate(AsyncModalInterface& dialog) {

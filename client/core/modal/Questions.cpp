@@ -45,8 +45,13 @@ Task<bool> OpenSpendSpecialsConfirmInterfaceAsync(UIManagerBase& uiManager, Amou
 }
 
 Task<bool> ShowExitModal(UIManagerBase& uiManager) {
-    return OpenModalInterfaceAsync(uiManager, UiText("ui.exit.title"), UiText("ui.exit.desc"),
-                                   UiText("ui.exit.continue"), UiText("ui.exit.leave"));
+    // No here quits the game, so only the "Leave" button says it: a tap beside the box, its close button, the back
+    // key and the game closing the question all keep playing.
+    return Ask<AsyncModalInterface>(uiManager, [](AsyncModalInterface& dialog) {
+        dialog.Load(UiText("ui.exit.title"), UiText("ui.exit.desc"), UiText("ui.exit.continue"),
+                    UiText("ui.exit.leave"));
+        dialog.AnswerWhenDismissed = true;
+    });
 }
 
 Task<bool> ShowLeaveBattleModal(UIManagerBase& uiManager) {

@@ -8,7 +8,7 @@
 #include <optional>
 
 // Each question has a dialog of its own, which is closed by the time the answer arrives. Closing it by any other
-// means than its buttons answers no.
+// means than its buttons answers no, except for the exit question.
 namespace client {
 
 /// Binds the two dialogs, made under the canvas for each question, and the rows of the second.
@@ -21,7 +21,7 @@ Task<bool> OpenModalInterfaceAsync(UIManagerBase& uiManager, LocalizedString tit
 /// True to pay with the premium currency. The missing resources may be absent.
 Task<bool> OpenSpendSpecialsConfirmInterfaceAsync(UIManagerBase& uiManager, Amounts resources, int specialsCount);
 
-/// True to keep playing.
+/// True to keep playing; only its "Leave" button answers false.
 Task<bool> ShowExitModal(UIManagerBase& uiManager);
 
 /// True to surrender.

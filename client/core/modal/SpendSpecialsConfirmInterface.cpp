@@ -15,8 +15,6 @@ void SpendSpecialsConfirmInterface::LoadData(const Amounts& resources, int speci
         row.GetObject().SetParent(*ResourcesParent);
         _resources.emplace_back(row);
     }
-
-    ResourcesParent->SetActive(!_resources.empty());
     BodyLocalization->String = resources ? ResourcesText : GenericText;
 }
 

@@ -17,6 +17,15 @@ public:
     static constexpr int DefaultInitialBufferSize = 256;
     static constexpr int ArrayMaxLength = 2147483591;
 
+    /// A range of the whole array: the form that a socket's read into a buffer takes.
+    struct Segment {
+        std::span<T> Array;
+        int Offset = 0;
+        int Count = 0;
+
+        std::span<T> View() const { return Array.subspan(Offset, Count); }
+    };
+
     ResizableArrayBufferWriter() = default;
 
     explicit ResizableArrayBufferWriter(int initialCapacity) {
@@ -28,6 +37,7 @@ public:
     int Capacity() const { return static_cast<int>(_buffer.size()); }
     int FreeCapacity() const { return Capacity() - _writtenCount; }
     std::span<const T> WrittenSpan() const { return std::span(_buffer).first(_writtenCount); }
+    std::span<const T> WrittenMemory() const { return WrittenSpan(); }
 
     /// The whole free tail, of at least `sizeHint` elements and never empty. Growing invalidates earlier spans.
     std::span<T> GetSpan(int sizeHint = 0) {
@@ -36,6 +46,14 @@ public:
         sizeHint = std::max(sizeHint, 1);
         if (FreeCapacity() < sizeHint) Grow(sizeHint);
         return std::span(_buffer).subspan(_writtenCount);
+    }
+
+    std::span<T> GetMemory(int sizeHint = 0) { return GetSpan(sizeHint); }
+
+    /// The free tail as `GetSpan` gives it, with where it stands in the array.
+    Segment GetSegment(int sizeHint = 0) {
+        GetSpan(sizeHint);
+        return {std::span(_buffer), _writtenCount, FreeCapacity()};
     }
 
     void Advance(int count) {

@@ -6,6 +6,7 @@
 #include "client/core/state/GameController.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/base/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/World.h"
 #include "protocol/json/TimeText.h"
 
@@ -19,9 +20,8 @@ Task<> GameController::Connect() {
         if (!outdated.empty()) co_await catalogue::ApplyUpdates(outdated, step);
     }
     {
-        // The engine has read the tables by the time that it runs, so there is nothing to wait for.
         const auto step = overlay.CreateOperation("Loading translations");
-        step.Report(1);
+        co_await Localization::Current().InitializationOperation(step);
     }
     {
         const auto step = overlay.CreateOperation("ui.loading.download_config");

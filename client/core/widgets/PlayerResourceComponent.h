@@ -38,10 +38,8 @@ public:
     void OnDeselect() override { InfoPanel->SetActive(false); }
 
 protected:
+    /// Its subscriptions end when it is hidden, and nothing else: a selected counter shows its panel again with it.
     void OnEnable() override;
-
-    /// A hidden counter does not hear that it is no longer selected.
-    void OnDisable() override { OnDeselect(); }
 
 private:
     GameController* _gameController = nullptr;

@@ -20,6 +20,13 @@ float SquaredDistance(Color a, Color b) {
 
 } // namespace
 
+void SectionSlider::SetWholeNumbers(bool wholeNumbers) {
+    if (wholeNumbers == _wholeNumbers) return;
+
+    _wholeNumbers = wholeNumbers;
+    UpdateVisuals();
+}
+
 void SectionSlider::SetBackgroundColor(Color color) {
     if (SquaredDistance(color, _backgroundColor) < Epsilon * Epsilon) return;
 

@@ -16,13 +16,13 @@ public:
     /// One for each value; an empty one is skipped.
     std::vector<Handle<ui::Box>> Sections;
 
-    // Changing these three leaves the values as they are.
+    // Changing these three redraws and leaves the values as they are.
     float MinValue() const { return _minValue; }
     void SetMinValue(float value) { SetLimit(_minValue, value); }
     float MaxValue() const { return _maxValue; }
     void SetMaxValue(float value) { SetLimit(_maxValue, value); }
     bool WholeNumbers() const { return _wholeNumbers; }
-    void SetWholeNumbers(bool wholeNumbers) { _wholeNumbers = wholeNumbers; }
+    void SetWholeNumbers(bool wholeNumbers);
 
     /// The colour of the fill rectangle's image, if it has one.
     Color BackgroundColor() const { return _backgroundColor; }

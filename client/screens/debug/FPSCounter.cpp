@@ -1,10 +1,7 @@
 #include "client/screens/debug/FPSCounter.h"
 
+#include "client/core/widgets/TextComponentExtensions.h"
 #include "engine/tasks/Scheduler.h"
-
-#include <fmt/core.h>
-
-#include <cmath>
 
 namespace client {
 
@@ -14,8 +11,7 @@ void FPSCounter::Update() {
     if (_framesTime <= UpdateInterval) return;
 
     const float fps = static_cast<float>(_framesCount) / _framesTime;
-    // Halves round away from zero, as the number format of the other counters does.
-    Text->SetText(fmt::format("fps: {:.0f}", std::round(fps)));
+    SetTextFormat(*Text, _preparedFormat, fps);
     const auto target = static_cast<float>(TargetFPS);
     Text->SetColor(fps > target - 5 ? GoodColor : fps > target - 30 ? WarnColor : BadColor);
     _framesCount = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/Namespaces.h"
+#include "engine/format/CompositeFormat.h"
 #include "engine/ui/graphics/Text.h"
 
 namespace client {
@@ -21,6 +22,8 @@ public:
 private:
     int _framesCount = 0;
     float _framesTime = 0;
+    /// Prepared once, so that the rate is written without making a string. Halves round away from zero.
+    CompositeFormat _preparedFormat{"fps: {0:0}"};
 };
 
 } // namespace client

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/Namespaces.h"
+#include "engine/localization/Localization.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -47,6 +48,8 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    /// Waits for the language tables, and does nothing else.
+    void OnStart() override { Localization::Current().InitializationOperation().Forget(); }
 
 private:
     using GetToken = Task<std::string> (SocialManager::*)();

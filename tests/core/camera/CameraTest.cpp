@@ -1,5 +1,6 @@
 #include "engine/drawing/Camera.h"
 
+#include "client/core/camera/BattleCameraController.h"
 #include "client/core/camera/SceneCamera.h"
 #include "client/core/input/PinchInputModule.h"
 #include "engine/drawing/MeshRenderer.h"
@@ -73,6 +74,29 @@ TEST_F(CameraTest, ZoomingKeepsThePointUnderTheFingerAlsoAtTheLimit) {
 
     EXPECT_EQ(Size(), 540);
     EXPECT_LT(glm::distance(ScreenPointOf(point), onScreen), 1.5);
+}
+
+// Before its bounds are set, both of its limits are 0, and a zoom would pin the view to nothing.
+TEST_F(CameraTest, ACameraWithoutBoundsIsNotZoomed) {
+    Object& object = scene.CreateObject("Unbounded");
+    Camera& camera = object.Add<Camera>();
+    auto& unbounded = object.Add<CameraController>();
+    unbounded.Initialize(camera);
+    object.SetPosition({5, 7, 0});
+
+    unbounded.ZoomTo(Vec2(300, 200), 100);
+    EXPECT_EQ(camera.OrthographicSize, 540);
+    EXPECT_EQ(Vec2(object.Position()), Vec2(5, 7));
+}
+
+TEST_F(CameraTest, TheBattleCameraShowsAWorldUnitToAPixel) {
+    SetScreenSize({1024, 768});
+    Object& object = scene.CreateObject("PixelCamera");
+    Camera& camera = object.Add<Camera>();
+    auto& pixels = object.Add<BattleCameraController>();
+    Step();
+    EXPECT_EQ(pixels.MinZoom, 384);
+    EXPECT_EQ(camera.OrthographicSize, 384);
 }
 
 TEST_F(CameraTest, ScrollsTowardsTheBorderThatThePointerIsNear) {

@@ -46,6 +46,23 @@ TEST_F(LoadingTest, TheOverlayShowsTheOldestLoadAndFadesAfterTheLast) {
     EXPECT_FALSE(IsShown("SceneLoader"));
 }
 
+// Nothing of the game reports into an ended load; what the overlay does then is still its rule.
+TEST_F(LoadingTest, AnEndedLoadStillTakesReportsAndEveryEndOrReportRefreshesTheOverlay) {
+    int refreshes = 0;
+    ProgressAggregator aggregator;
+    const Subscription counting = aggregator.Changed.Subscribe([&] { ++refreshes; });
+    auto ended = aggregator.CreateOperation("ui.loading.wait");
+    const ProgressCallback late = ended;
+    const auto live = aggregator.CreateOperation("ui.loading.land");
+    ended.Dispose();
+    ended.Dispose();
+    late(0.3f);
+    ended.Report(0.4f);
+    EXPECT_EQ(refreshes, 6);
+    EXPECT_EQ(aggregator.Description(), "ui.loading.land");
+    EXPECT_EQ(aggregator.Progress(), 0);
+}
+
 TEST_F(LoadingTest, ALoadThatFailsOrIsCancelledTakesTheOverlayAway) {
     World::Current().RegisterScene("Empty", [](Scene&) {});
     CancellationSource cancellation;

@@ -200,6 +200,17 @@ TEST_F(NetworkManagerTest, AFailingConnectionSubscriberStillLeavesThePause) {
     EXPECT_THAT(heard, ElementsAre("connected", "disconnected", "connected", "disconnected"));
 }
 
+TEST_F(NetworkManagerTest, AFailingDisconnectionSubscriberStillLetsTheConnectionClose) {
+    watches += network->Disconnected.Subscribe([] { throw std::runtime_error("broken"); });
+    const auto loop = Connect();
+    network->Disconnect();
+    Wait(1s);
+
+    EXPECT_TRUE(loop.IsDone());
+    EXPECT_THAT(LogLines, Contains("Trying to correctly close websocket"));
+    EXPECT_THAT(server.Frames, ElementsAre(NormalClose));
+}
+
 TEST_F(NetworkManagerTest, TheServersCloseDropsAHalfMessageAndIsAnswered) {
     Connect().Forget();
     server.Send({Opcode::Binary, false, Numbered(1)});
@@ -282,6 +293,23 @@ TEST(ResizableArrayBufferWriter, AtLeastDoublesAndKeepsWhatWasWritten) {
     writer.Clear();
     EXPECT_EQ(writer.GetSpan()[0], 0);
     EXPECT_EQ(writer.Capacity(), 8192);
+}
+
+TEST(ResizableArrayBufferWriter, GivesItsFreeTailAsARangeOfTheArrayAndItsWrittenPartAsAView) {
+    ResizableArrayBufferWriter<char> writer(4096);
+    writer.GetMemory()[0] = 'a';
+    writer.Advance(4000);
+    const auto segment = writer.GetSegment(4096);
+    EXPECT_EQ(segment.Array.size(), 8192u);
+    EXPECT_EQ(segment.Offset, 4000);
+    EXPECT_EQ(segment.Count, 4192);
+    EXPECT_EQ(segment.View().data(), writer.GetMemory(1).data());
+    EXPECT_EQ(writer.WrittenMemory().size(), 4000u);
+    EXPECT_EQ(writer.WrittenMemory()[0], 'a');
+
+    // A full buffer grows for a hint of 0, which counts as 1.
+    writer.Advance(4192);
+    EXPECT_EQ(writer.GetSegment(0).Count, 8192);
 }
 
 } // namespace

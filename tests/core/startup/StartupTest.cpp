@@ -106,6 +106,8 @@ TEST_F(StartupTest, AReconnectBringsBothHeadersAndTheWaitingRequestsAndKeepsTheS
 
 TEST_F(StartupTest, RefusedCredentialsLeadBackToTheLoginAndOnToTheLandAgain) {
     SignIn();
+    const IClientConfigProvider& config = Game().ConfigProvider();
+    const auto* firstLayouts = &config.BattleGridLayouts();
     server.Push(ErrorResponse{NetworkException::InvalidCredentials});
     WaitForScene("LoadingScene");
     EXPECT_EQ(Game().Token(), "");
@@ -117,6 +119,8 @@ TEST_F(StartupTest, RefusedCredentialsLeadBackToTheLoginAndOnToTheLandAgain) {
     Tap("RegisterButton");
     WaitForScene("LandScene");
     EXPECT_EQ(Game().Player()->Id, server.Local().Players().at(1));
+    // The second start-up read the configuration anew, the battle grids' shapes included.
+    EXPECT_NE(&config.BattleGridLayouts(), firstLayouts);
 }
 
 TEST_F(StartupTest, ABattleResumedAtASignInLeadsToTheLandAndNotToWhereAnEarlierBattleBegan) {
@@ -206,7 +210,8 @@ TEST_F(StartupTest, AMissingConfigurationLeavesOnlyItsOwnTableAbsent) {
     EXPECT_FALSE(config.DungeonPrototypes());
     EXPECT_TRUE(config.QuestPrototypes());
     EXPECT_TRUE(config.GlobalProjectSettings().Features.IsCheatsEnabled);
-    EXPECT_THAT(TakeProblems(), ElementsAre("Missing asset: Config/Dungeons.json"));
+    // A missing file reads as empty text, which is no problem to report.
+    EXPECT_THAT(TakeProblems(), IsEmpty());
 }
 
 TEST_F(StartupTest, TheBackKeyQuitsFromTheLogin) {

@@ -58,6 +58,24 @@ TEST_F(CountersTest, ATapOnACounterShowsItsPanelUntilATapElsewhere) {
     EXPECT_EQ(TextOf("InfoPanel"), "Amber Per hour 0");
     TapAt({5, 5});
     EXPECT_FALSE(IsShown("InfoPanel"));
+
+    // Hidden and shown again while it is selected, as the HUD is around a move: within a frame it stays selected
+    // with its panel; hidden for longer, it is let go, and a tap opens it again.
+    Tap("Counter_gold");
+    Object& gold = Get("Counter_gold");
+    gold.SetActive(false);
+    gold.SetActive(true);
+    Step();
+    EXPECT_EQ(TextOf("InfoPanel"), "Gold Per hour 0 Storage 4000");
+    gold.SetActive(false);
+    Step();
+    gold.SetActive(true);
+    Step();
+    EXPECT_FALSE(IsShown("InfoPanel"));
+    Tap("Counter_gold");
+    EXPECT_TRUE(IsShown("InfoPanel"));
+    TapAt({5, 5});
+    EXPECT_FALSE(IsShown("InfoPanel"));
 }
 
 TEST_F(CountersTest, ACostIsMarkedWhenThePlayerCannotPayIt) {
@@ -100,6 +118,12 @@ TEST_F(CountersTest, SectionsAreClampedRoundedToEvenAndFollowTheBarsSize) {
         EXPECT_EQ((*bar)[0], stored);
         EXPECT_EQ((*bar)[7], 0);
     }
+    // Switching whole numbers off redraws the bar and snaps nothing back.
+    Step();
+    bar->Sections[0]->SetSize({0, 0});
+    bar->SetWholeNumbers(false);
+    EXPECT_EQ(ShareOf(*bar, 0), 1);
+    EXPECT_EQ((*bar)[0], 10);
 
     object.Require<ui::Box>().SetSize({900, 40});
     for (const auto& [max, share] : {std::pair{40.f, 0.25f}, {5.f, 1.f}, {0.f, 0.f}}) {

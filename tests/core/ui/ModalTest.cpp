@@ -117,7 +117,7 @@ TEST_F(ModalTest, ThePremiumQuestionListsWhatIsMissingEachTimeItIsAsked) {
     }
 
     const Task<bool> generic = OpenSpendSpecialsConfirmInterfaceAsync(*uiManager, std::nullopt, 7);
-    EXPECT_FALSE(IsShown("Resources"));
+    EXPECT_EQ(TextOf("Resources"), "");
     EXPECT_EQ(TextOf("Message"), "This can be paid for with amber.");
 }
 

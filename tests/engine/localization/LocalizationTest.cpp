@@ -92,7 +92,13 @@ TEST_F(LocalizationTest, TheStoredLanguageComesBeforeTheSystemsAndSetsTheTimeOfD
     EXPECT_EQ(Localization(content.Path(), preferences, "ru_RU.UTF-8").TimeOfDay(time), "15:04:05");
 
     preferences.SetString("selected-locale", "en");
-    EXPECT_EQ(Localization(content.Path(), preferences, "ru_RU.UTF-8").SelectedLocale().Code, "en");
+    const Localization stored(content.Path(), preferences, "ru_RU.UTF-8");
+    EXPECT_EQ(stored.SelectedLocale().Code, "en");
+
+    // Ready as it is made: whoever waits for it goes on at once.
+    float reported = 0;
+    EXPECT_TRUE(stored.InitializationOperation([&](float value) { reported = value; }).IsDone());
+    EXPECT_EQ(reported, 1);
 }
 
 TEST_F(LocalizationTest, ADamagedTableIsNamed) {

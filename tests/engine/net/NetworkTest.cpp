@@ -4,6 +4,7 @@
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -151,17 +152,25 @@ TEST_F(NetworkTest, ARequestWithoutAnAnswerEndsAsCancelled) {
 }
 
 // Opening would otherwise wait for ever on a server that takes the connection and never answers it, and the client
-// would never try again. The wait runs on the socket library's clock: this test takes half a minute.
+// would never try again. One limit covers the whole opening, the encryption of a secure one included. The wait runs on
+// the socket library's clock: the two openings wait side by side, and the test takes half a minute.
 TEST_F(NetworkTest, AServerThatNeverAnswersTheHandshakeIsGivenUpOn) {
-    WebSocket socket;
-    const auto connecting = socket.Connect(Url(server.Address("ws")), {});
-    // The server is never polled: the connection waits in its queue, unread and unanswered.
+    Trust(server.UseTls("localhost"));
+    WebSocket plain, secure;
+    const Task<> openings[] = {plain.Connect(Url(server.Address("ws")), {}),
+                               secure.Connect(Url(server.Address("wss", "localhost")), {})};
+    // The server is never polled: the connections wait in its queue, unread and unanswered.
     const auto limit = std::chrono::steady_clock::now() + 90s;
-    while (!connecting.IsDone() && std::chrono::steady_clock::now() < limit) {
+    const auto isDone = [&] {
+        return std::ranges::all_of(openings, [](const Task<>& opening) { return opening.IsDone(); });
+    };
+    while (!isDone() && std::chrono::steady_clock::now() < limit) {
         if (!network.Poll()) std::this_thread::sleep_for(20ms);
     }
-    ASSERT_TRUE(connecting.IsDone());
-    EXPECT_THROW(connecting.Result(), NetworkError);
+    for (const Task<>& opening : openings) {
+        ASSERT_TRUE(opening.IsDone());
+        EXPECT_THAT([&] { opening.Result(); }, ThrowsMessage<NetworkError>(HasSubstr("timeout")));
+    }
 }
 
 } // namespace

@@ -105,9 +105,10 @@ TEST_F(MoveTest, TheBackKeyCancelsAMoveAndThenStepsBackThroughTheScreensAsItIsLe
     PressBack();
     EXPECT_TRUE(IsShown("CancelButton"));
     SavePicture("exit_question");
-    // Leaving is the answer to any way of closing the question but "continue".
+    // A second press puts the question away; only its "Leave" button quits.
     PressBack();
-    EXPECT_TRUE(Application::Current().IsQuitting());
+    EXPECT_FALSE(IsShown("CancelButton"));
+    EXPECT_FALSE(Application::Current().IsQuitting());
 }
 
 TEST_F(MoveTest, WhileABuildingIsMovedTheOthersTakeNoTaps) {
