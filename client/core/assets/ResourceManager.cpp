@@ -9,8 +9,9 @@ namespace client::ResourceManager {
 
 namespace {
 
+// A built-in asset that is not there reads as null, without a word: the callers decide what stands in for it.
 const Sprite* LoadSprite(std::string_view key) {
-    return Assets::Current().Load<Sprite>(key);
+    return Assets::Current().Find<Sprite>(key);
 }
 
 const ObjectTemplate* FindTemplate(std::string_view key) {
@@ -20,7 +21,7 @@ const ObjectTemplate* FindTemplate(std::string_view key) {
 } // namespace
 
 const Sprite* LoadSpriteOrDefault(std::string_view path) {
-    const auto* sprite = Assets::Current().Find<Sprite>(path);
+    const auto* sprite = LoadSprite(path);
     return sprite ? sprite : LoadSprite(DefaultIconPath);
 }
 
@@ -53,7 +54,7 @@ const Sprite* LoadRankBorder(int rank) {
 }
 
 const Sprite* LoadDungeonIcon(std::string_view icon) {
-    return Assets::Current().Find<Sprite>(fmt::format("Dungeon/{}", icon));
+    return LoadSprite(fmt::format("Dungeon/{}", icon));
 }
 
 const ObjectTemplate* LoadConstruction(std::string_view type) {

@@ -23,14 +23,12 @@ const Sprite* LoadSpriteOrDefault(std::string_view path);
 const Sprite* LoadConstructionIcon(std::string_view icon);
 const Sprite* LoadAdvantageIcon(std::string_view icon);
 
-// A miss of one of these is announced.
+// These give null for a missing asset; the content's tests see that every one the game names is there.
 const Sprite* LoadUnitIcon(std::string_view icon);
 const Sprite* LoadResourceIcon(std::string_view resourceId);
 const Sprite* LoadQuestIcon(std::string_view icon);
 const Sprite* LoadRankIcon(int rank);
 const Sprite* LoadRankBorder(int rank);
-
-// A miss of one of these is not, as their callers have fallbacks of their own.
 const Sprite* LoadDungeonIcon(std::string_view icon);
 const ObjectTemplate* LoadConstruction(std::string_view type);
 const ObjectTemplate* LoadGlobalProducer(std::string_view name);

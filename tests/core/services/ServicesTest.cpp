@@ -189,8 +189,11 @@ TEST_F(ServicesTest, AssetKeysFindTheContentOrFallBack) {
     EXPECT_THAT([] { LocateMainUnitAnimation("nobody", "top").Result(); },
                 ThrowsMessage<std::runtime_error>(StrEq("Missing unit animation: nobody")));
 
+    // A missing built-in asset is null and passes without a log line.
     EXPECT_EQ(LoadUnitIcon("nobody"), nullptr);
-    EXPECT_THAT(TakeProblems(), ElementsAre("Missing asset: Sprites/Unit/nobody"));
+    EXPECT_EQ(LoadRankIcon(99), nullptr);
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+    EXPECT_THAT(LogLines, Not(Contains(HasSubstr("Missing asset"))));
 }
 
 } // namespace
