@@ -6,8 +6,15 @@ namespace client {
 
 ProgressOperation ProgressAggregator::CreateOperation(std::string description) {
     ProgressOperation operation(*this, _operations.emplace_back(std::make_shared<Entry>(std::move(description))));
-    Changed.Raise();
+    Refresh();
     return operation;
+}
+
+void ProgressAggregator::Refresh() {
+    _isActive = !_operations.empty();
+    _progress = _isActive ? _operations.front()->Progress : 1;
+    _description = _isActive ? _operations.front()->Description : std::string();
+    Changed.Raise();
 }
 
 ProgressOperation::~ProgressOperation() {
@@ -20,7 +27,7 @@ void ProgressOperation::Dispose() {
 
     _entry->Progress = 1;
     std::erase(_aggregator->_operations, _entry);
-    RunGuarded([this] { _aggregator->Changed.Raise(); });
+    RunGuarded([this] { _aggregator->Refresh(); });
 }
 
 ProgressOperation::operator ProgressCallback() const {
@@ -29,7 +36,7 @@ ProgressOperation::operator ProgressCallback() const {
         if (!entry || !aggregator) return;
 
         entry->Progress = value;
-        aggregator->Changed.Raise();
+        aggregator->Refresh();
     };
 }
 

@@ -18,12 +18,13 @@ class ProgressAggregator : public Owner {
 public:
     ProgressOperation CreateOperation(std::string description);
 
-    bool IsActive() const { return !_operations.empty(); }
-
+    /// What the last refresh found: the oldest live load, or 1 and "" when none was live (0 before any refresh).
+    bool IsActive() const { return _isActive; }
     /// As it was reported, even outside 0 to 1.
-    float Progress() const { return IsActive() ? _operations.front()->Progress : 1; }
-    std::string_view Description() const { return IsActive() ? _operations.front()->Description : std::string_view(); }
+    float Progress() const { return _progress; }
+    std::string_view Description() const { return _description; }
 
+    /// Raised after every refresh.
     Event<> Changed;
 
 private:
@@ -34,7 +35,12 @@ private:
         float Progress = 0;
     };
 
+    void Refresh();
+
     std::vector<std::shared_ptr<Entry>> _operations;
+    float _progress = 0;
+    std::string _description;
+    bool _isActive = false;
 };
 
 /// One load. It ends when it is disposed or dropped, so also when its task fails or is cancelled.

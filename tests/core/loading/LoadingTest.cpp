@@ -50,10 +50,12 @@ TEST_F(LoadingTest, TheOverlayShowsTheOldestLoadAndFadesAfterTheLast) {
 TEST_F(LoadingTest, AnEndedLoadStillTakesReportsAndEveryEndOrReportRefreshesTheOverlay) {
     int refreshes = 0;
     ProgressAggregator aggregator;
+    EXPECT_FALSE(aggregator.IsActive());
+    EXPECT_EQ(aggregator.Progress(), 0) << "before its first refresh";
     const Subscription counting = aggregator.Changed.Subscribe([&] { ++refreshes; });
     auto ended = aggregator.CreateOperation("ui.loading.wait");
     const ProgressCallback late = ended;
-    const auto live = aggregator.CreateOperation("ui.loading.land");
+    auto live = aggregator.CreateOperation("ui.loading.land");
     ended.Dispose();
     ended.Dispose();
     late(0.3f);
@@ -61,6 +63,13 @@ TEST_F(LoadingTest, AnEndedLoadStillTakesReportsAndEveryEndOrReportRefreshesTheO
     EXPECT_EQ(refreshes, 6);
     EXPECT_EQ(aggregator.Description(), "ui.loading.land");
     EXPECT_EQ(aggregator.Progress(), 0);
+
+    {
+        const auto last = std::move(live);
+    }
+    EXPECT_FALSE(aggregator.IsActive());
+    EXPECT_EQ(aggregator.Progress(), 1);
+    EXPECT_EQ(aggregator.Description(), "");
 }
 
 TEST_F(LoadingTest, ALoadThatFailsOrIsCancelledTakesTheOverlayAway) {
