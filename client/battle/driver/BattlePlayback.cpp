@@ -10,7 +10,7 @@
 #include "client/core/assets/ResourceManager.h"
 #include "client/core/camera/CameraController.h"
 #include "client/core/scene/Layers.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/AssetHandle.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Sprite.h"
@@ -288,8 +288,12 @@ Task<> BattleLevelManager::PlayDamageText(DamageInfo hit, CancellationToken toke
     default: throw std::out_of_range("A hit of an unknown type");
     }
 
+    // Each icon is held until its text has finished; a cancelled playback lets them go with the frame.
+    std::vector<AssetHandle<Sprite>> icons;
+    icons.reserve(hit.Effects.size());
     for (const UnitEffect& effect : hit.Effects) {
-        const Sprite* icon = Assets::Current().Find<Sprite>(ResourceManager::LocateEffectIcon(EffectName(effect.Type)));
+        const Sprite* icon =
+            icons.emplace_back(ResourceManager::LocateEffectIcon(EffectName(effect.Type))).WaitForCompletion();
         texts.push_back(_battleUIManager->ShowDamageText(hit.Position, "", position, DamageInfoType::Normal, icon));
     }
 
@@ -297,6 +301,7 @@ Task<> BattleLevelManager::PlayDamageText(DamageInfo hit, CancellationToken toke
     waits.reserve(texts.size());
     for (const Tween& text : texts) waits.push_back(text.KillOn(token).AsTask());
     co_await WhenAll(std::move(waits));
+    for (AssetHandle<Sprite>& icon : icons) icon.Release();
 }
 
 Task<> BattleLevelManager::PlayDeathIfDamageIsFatal(std::vector<DamageInfo> hits) {
