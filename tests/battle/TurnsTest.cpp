@@ -265,6 +265,18 @@ TEST_F(TurnsTest, RetreatingWhilePreparingEndsTheBattleInDefeat) {
     EXPECT_THAT(server.Received<EncounterLeaveRequest>(), SizeIs(1));
 }
 
+TEST_F(TurnsTest, RetreatingFromTheDrillGroundIsTheDefeatThatTheQuestionTold) {
+    SignIn();
+    Enter(server.Profile().Land->encounters.OrEmpty().front().id);
+    ASSERT_TRUE(Level().IsArena());
+    Tap("SurrenderButton");
+    EXPECT_THAT(ShownTexts(), Contains("Leaving the field now counts as a defeat. Sound the retreat?"));
+    Tap("OkButton");
+    PlayUntilResult();
+    EXPECT_TRUE(IsShown("BattleDefeatInterfacePanel"));
+    EXPECT_FALSE(IsShown("BattleWinInterfacePanel"));
+}
+
 TEST_F(TurnsTest, RetreatingInTheEnemysTurnWaitsForThePlayersNextTurn) {
     StartAgainstThieves();
     PlayUntilPlayerTurn();
