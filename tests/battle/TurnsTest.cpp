@@ -1,7 +1,9 @@
 #include "client/battle/grid/AttackMarker.h"
 #include "client/battle/grid/BattleGridView.h"
+#include "client/battle/units/UnitBars.h"
 #include "client/battle/units/UnitView.h"
 #include "client/core/floating/FloatingText.h"
+#include "client/core/widgets/SectionSlider.h"
 #include "engine/ui/layout/Box.h"
 #include "rules/battle/skills/DamageAreaBehaviours.h"
 #include "rules/battle/skills/SkillPrototype.h"
@@ -245,6 +247,39 @@ TEST_F(TurnsTest, ADamageNumberFadesQuicklyAtFirstAndSlowlyAtTheEnd) {
     const float duration = shown->Require<FloatingText>().Duration;
     Wait(std::chrono::milliseconds(static_cast<int>(1000 * (0.3f + duration / 2))));
     EXPECT_NEAR(shown->Require<ui::Box>().Alpha, 0.25f, 0.06f);
+}
+
+TEST_F(TurnsTest, AHitShortensTheBarToTheHealthLeftAfterShowingThePartLostForAMoment) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    const auto isBarShown = [](const UnitView& unit) {
+        return unit.Bars && unit.Bars->GetObject().IsActiveInHierarchy();
+    };
+    for (const auto& own : Level().playerGridView->UnitViews) EXPECT_FALSE(isBarShown(*own));
+
+    // The thieves' turn: one of the rangers is hit.
+    Tap("FinishTurnButton");
+    UnitView* hit = nullptr;
+    StepUntil([&] {
+        for (const auto& own : Level().playerGridView->UnitViews) {
+            if (isBarShown(*own)) hit = own.Get();
+        }
+        return hit != nullptr;
+    });
+    const int full = hit->CurrentUpgrade()->stats.hp;
+    ASSERT_LT(hit->State->HP, full);
+
+    // Widths as a share of the whole bar: the health left, and after it the part just lost.
+    const SectionSlider& bar = *hit->Bars->Slider;
+    const auto share = [&](std::size_t section) { return bar.Sections[section]->Size().x / bar.FillRect()->Size().x; };
+    const float left = static_cast<float>(std::max(hit->State->HP, 0)) / static_cast<float>(full);
+    Step();
+    SavePicture("battle-hit-bar");
+    EXPECT_NEAR(share(0), left, 0.01f);
+    EXPECT_NEAR(share(1), 1 - left, 0.05f);
+    Wait(1500ms);
+    EXPECT_NEAR(share(0), left, 0.01f);
+    EXPECT_FLOAT_EQ(share(1), 0);
 }
 
 TEST_F(TurnsTest, RetreatingWhilePreparingEndsTheBattleInDefeat) {
