@@ -30,8 +30,7 @@ namespace {
 
 /// Half the gap between the two front lines, along the diagonal on which the grids face each other.
 constexpr Vec2 FrontOffset{330, 165};
-constexpr float BattleMinZoom = 1.2f;
-/// The grids stand a little above the middle of the view, clear of the unit's panel at the foot of the screen.
+/// The grids stand a little above the middle of the background.
 constexpr Vec2 BattleOffset{0, 100};
 
 BattleGridView& MakeGrid(Object& battle, std::string name, GridSide side, GridDirection direction, Vec2 position) {
@@ -58,8 +57,7 @@ T& MakeScreen(Object& canvas, Describe describe) {
 } // namespace
 
 void BattleSceneInstaller(Scene& scene) {
-    // Close enough to tell the units apart, far enough for the numbers that rise from the back row.
-    InstallSceneCamera(scene).MinZoom = BattleMinZoom;
+    InstallSceneCamera(scene);
     const BaseUICanvases canvases = BaseUIInstaller(scene);
     Container& container = scene.GetContainer();
 

@@ -128,6 +128,11 @@ void Handle(Visit& visit, const EncounterCommandRequest& request) {
         battle.Tracker.FromSnapshot(*snapshot);
         battle.Tracker.DispatchCommand(*request.Command);
         snapshot = battle.Snapshot();
+        // A retreat is a defeat of the side that sounds it, even where the turn change after it finds the other side
+        // beaten too, as an empty grid in the arena is.
+        if (const auto* surrender = std::get_if<SurrenderCommand>(&*request.Command)) {
+            snapshot->SideLost = surrender->Side;
+        }
     } catch (const std::exception& error) {
         // The client has applied the command already, so from here on the two battles differ.
         visit.Shared.Report(fmt::format("Battle command {} is out of step: {}", request.StepId, error.what()));

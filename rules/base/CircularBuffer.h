@@ -2,7 +2,8 @@
 
 #include "rules/base/Collections.h"
 
-#include <ranges>
+#include <cstddef>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,15 +59,61 @@ public:
         --_size;
     }
 
-    /// The elements from front to back.
-    auto Items() const {
-        return std::views::iota(0, _size) | std::views::transform([this](int i) -> const T& { return (*this)[i]; });
-    }
+    class ItemsView;
+
+    /// The elements from front to back. An enumeration keeps the slots that the buffer held when it began: a push
+    /// during it may overwrite what it has yet to visit, but never shifts or lengthens it.
+    ItemsView Items() const { return ItemsView(*this); }
 
     std::vector<T> ToArray() const {
-        const auto items = Items();
-        return {items.begin(), items.end()};
+        std::vector<T> items;
+        items.reserve(static_cast<std::size_t>(_size));
+        for (const T& item : Items()) items.push_back(item);
+        return items;
     }
+
+    class ItemsView {
+    public:
+        class Iterator {
+        public:
+            using value_type = T;
+            using difference_type = std::ptrdiff_t;
+
+            Iterator() = default;
+            const T& operator*() const { return (*_buffer)[(_start + _index) % _buffer->size()]; }
+            Iterator& operator++() {
+                ++_index;
+                return *this;
+            }
+            Iterator operator++(int) {
+                Iterator before = *this;
+                ++_index;
+                return before;
+            }
+            bool operator==(std::default_sentinel_t) const { return _index == _size; }
+
+        private:
+            friend ItemsView;
+            Iterator(const std::vector<T>& buffer, std::size_t start, std::size_t size)
+                : _buffer(&buffer), _start(start), _size(size) {}
+
+            const std::vector<T>* _buffer = nullptr;
+            std::size_t _start = 0;
+            std::size_t _size = 0;
+            std::size_t _index = 0;
+        };
+
+        explicit ItemsView(const CircularBuffer& owner) : _owner(&owner) {}
+
+        /// Takes the buffer's runs as they stand now.
+        Iterator begin() const {
+            return Iterator(_owner->_buffer, _owner->_start, static_cast<std::size_t>(_owner->_size));
+        }
+        std::default_sentinel_t end() const { return {}; }
+
+    private:
+        const CircularBuffer* _owner;
+    };
 
 private:
     static constexpr const char* CannotAccess = "Cannot access an empty buffer.";

@@ -146,14 +146,15 @@ private:
     }
 
     bool IsPenetrating() const {
-        return std::ranges::count(_skill.effects.OrEmpty(), EffectType::Penetration, &EffectConfig::type) > 0;
+        return _skill.effects && std::ranges::count(*_skill.effects, EffectType::Penetration, &EffectConfig::type) > 0;
     }
 
     std::vector<UnitEffect> EffectsOn(const CombatUnit& target) const {
         const bool canBleed = target.Prototype->type == UnitType::Hero || target.Prototype->type == UnitType::Infantry;
 
         std::vector<UnitEffect> effects;
-        for (const EffectConfig& effect : _skill.effects.OrEmpty()) {
+        if (!_skill.effects) return effects;
+        for (const EffectConfig& effect : *_skill.effects) {
             if (effect.type == EffectType::Penetration || (effect.type == EffectType::Bleed && !canBleed)) continue;
             effects.push_back({effect.type, effect.value, effect.duration});
         }

@@ -141,6 +141,9 @@ TEST_F(PlacementTest, RetreatingFromTheDefenceGoesBackToTheLand) {
     Game().LoadDefendersScene();
     WaitForScene("BattleScene");
     Tap("SurrenderButton");
+    // There is no battle here to lose.
+    EXPECT_THAT(ShownTexts(), Contains("The defenders keep the posts you last saved. Back to the settlement?"));
+    EXPECT_THAT(ShownTexts(), Not(Contains(HasSubstr("defeat"))));
     Tap("OkButton");
     WaitForScene("LandScene");
     EXPECT_THAT(server.Requests(), Each(Not(VariantWith<EncounterCommandRequest>(_))));

@@ -1,7 +1,9 @@
 #include "client/battle/grid/AttackMarker.h"
 #include "client/battle/grid/BattleGridView.h"
+#include "client/battle/units/UnitBars.h"
 #include "client/battle/units/UnitView.h"
 #include "client/core/floating/FloatingText.h"
+#include "client/core/widgets/SectionSlider.h"
 #include "engine/ui/layout/Box.h"
 #include "rules/battle/skills/DamageAreaBehaviours.h"
 #include "rules/battle/skills/SkillPrototype.h"
@@ -247,6 +249,39 @@ TEST_F(TurnsTest, ADamageNumberFadesQuicklyAtFirstAndSlowlyAtTheEnd) {
     EXPECT_NEAR(shown->Require<ui::Box>().Alpha, 0.25f, 0.06f);
 }
 
+TEST_F(TurnsTest, AHitShortensTheBarToTheHealthLeftAfterShowingThePartLostForAMoment) {
+    StartAgainstThieves();
+    PlayUntilPlayerTurn();
+    const auto isBarShown = [](const UnitView& unit) {
+        return unit.Bars && unit.Bars->GetObject().IsActiveInHierarchy();
+    };
+    for (const auto& own : Level().playerGridView->UnitViews) EXPECT_FALSE(isBarShown(*own));
+
+    // The thieves' turn: one of the rangers is hit.
+    Tap("FinishTurnButton");
+    UnitView* hit = nullptr;
+    StepUntil([&] {
+        for (const auto& own : Level().playerGridView->UnitViews) {
+            if (isBarShown(*own)) hit = own.Get();
+        }
+        return hit != nullptr;
+    });
+    const int full = hit->CurrentUpgrade()->stats.hp;
+    ASSERT_LT(hit->State->HP, full);
+
+    // Widths as a share of the whole bar: the health left, and after it the part just lost.
+    const SectionSlider& bar = *hit->Bars->Slider;
+    const auto share = [&](std::size_t section) { return bar.Sections[section]->Size().x / bar.FillRect()->Size().x; };
+    const float left = static_cast<float>(std::max(hit->State->HP, 0)) / static_cast<float>(full);
+    Step();
+    SavePicture("battle-hit-bar");
+    EXPECT_NEAR(share(0), left, 0.01f);
+    EXPECT_NEAR(share(1), 1 - left, 0.05f);
+    Wait(1500ms);
+    EXPECT_NEAR(share(0), left, 0.01f);
+    EXPECT_FLOAT_EQ(share(1), 0);
+}
+
 TEST_F(TurnsTest, RetreatingWhilePreparingEndsTheBattleInDefeat) {
     const Guid thieves = AddEncounter(Thieves);
     SignIn();
@@ -263,6 +298,18 @@ TEST_F(TurnsTest, RetreatingWhilePreparingEndsTheBattleInDefeat) {
     // A retreat from an empty grid ends the battle twice over in the simulation; it is left once.
     Wait(3s);
     EXPECT_THAT(server.Received<EncounterLeaveRequest>(), SizeIs(1));
+}
+
+TEST_F(TurnsTest, RetreatingFromTheDrillGroundIsTheDefeatThatTheQuestionTold) {
+    SignIn();
+    Enter(server.Profile().Land->encounters.OrEmpty().front().id);
+    ASSERT_TRUE(Level().IsArena());
+    Tap("SurrenderButton");
+    EXPECT_THAT(ShownTexts(), Contains("Leaving the field now counts as a defeat. Sound the retreat?"));
+    Tap("OkButton");
+    PlayUntilResult();
+    EXPECT_TRUE(IsShown("BattleDefeatInterfacePanel"));
+    EXPECT_FALSE(IsShown("BattleWinInterfacePanel"));
 }
 
 TEST_F(TurnsTest, RetreatingInTheEnemysTurnWaitsForThePlayersNextTurn) {

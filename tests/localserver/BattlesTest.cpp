@@ -75,6 +75,21 @@ TEST_F(BattlesTest, TheArenaCostsNoUnits) {
     EXPECT_EQ(Profile().army.at("u_ranger").AliveCount, 2);
 }
 
+TEST_F(BattlesTest, ARetreatIsADefeatEvenFromTheArenasEmptyGrids) {
+    const int gold = Profile().resources.Get("gold");
+    for (const bool isArena : {true, false}) {
+        Do(EncounterEnterRequest{isArena ? Profile().Land->encounters[0].id : Neighbour()});
+        Do(EncounterCommandRequest{0, SurrenderCommand{GridSide::Player}});
+        Do(EncounterEnterRequest{Guid::NewGuid()});
+        EXPECT_EQ(player->TakeLast<EncounterEnterResponse>().EncounterState->CombatStateSnapshot->SideLost,
+                  GridSide::Player)
+            << isArena;
+        Do(EncounterLeaveRequest{});
+        EXPECT_FALSE(player->TakeLast<EncounterLeaveResponse>().IsVictory) << isArena;
+    }
+    EXPECT_EQ(Profile().resources.Get("gold"), gold);
+}
+
 TEST_F(BattlesTest, AWorldProducerPaysOnlyWhileItsGuardsAreBeaten) {
     const auto producer = GameData(ContentFolder()).Config.GlobalMap->Producers[0];
     Edit([](Player& profile) { profile.Land->composition[0]->level = 3; });

@@ -110,6 +110,28 @@ TEST(CircularBuffer, OverwritesTheOppositeEndOnceFull) {
     EXPECT_EQ(buffer.Back(), 2);
 }
 
+TEST(CircularBuffer, AnEnumerationKeepsTheSlotsItBeganWith) {
+    // Full: a push overwrites the slot just visited, and the rest stays as it was when the walk began.
+    CircularBuffer<int> full(3, {1, 2, 3});
+    std::vector<int> seen;
+    for (const int item : full.Items()) {
+        seen.push_back(item);
+        if (seen.size() == 1) full.PushBack(4);
+    }
+    EXPECT_THAT(seen, ElementsAre(1, 2, 3));
+    EXPECT_THAT(full.ToArray(), ElementsAre(2, 3, 4));
+
+    // Not full: what is pushed during the walk lies beyond it.
+    CircularBuffer<int> growing(4, {1, 2});
+    seen.clear();
+    for (const int item : growing.Items()) {
+        seen.push_back(item);
+        growing.PushBack(item * 10);
+    }
+    EXPECT_THAT(seen, ElementsAre(1, 2));
+    EXPECT_THAT(growing.ToArray(), ElementsAre(1, 2, 10, 20));
+}
+
 TEST(CircularBuffer, RefusesWhatIsNotThere) {
     EXPECT_THROW(CircularBuffer<int>(0), std::invalid_argument);
     EXPECT_THROW(CircularBuffer<int>(1, {1, 2}), std::invalid_argument);

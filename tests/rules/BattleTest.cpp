@@ -174,6 +174,16 @@ TEST(Skills, ACooldownIsShownInOwnTurns) {
         EXPECT_EQ(skill.CooldownRemainsForTurn(turn), remains);
 }
 
+TEST(Skills, ACloneSharesItsAreaAndItsEffectsWithTheSkillItCopies) {
+    SkillPrototype skill{.name = "volley", .DamageAreaBehaviour = MakeRef<NoTargetDamageAreaBehaviour>()};
+    skill.effects = MakeRef<const std::vector<EffectConfig>>({{.type = EffectType::Bleed, .duration = 2}});
+    const Ref<SkillPrototype> clone = skill.Clone();
+    clone->name = "salvo";
+    EXPECT_EQ(skill.name, "volley");
+    EXPECT_EQ(clone->effects.get(), skill.effects.get());
+    EXPECT_EQ(clone->DamageAreaBehaviour.get(), skill.DamageAreaBehaviour.get());
+}
+
 /// Where each area stood before the sort.
 std::vector<int> SortedIndexes(const std::vector<int>& orders) {
     std::vector<DamageArea> areas;

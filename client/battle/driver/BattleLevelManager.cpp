@@ -123,7 +123,8 @@ Task<> BattleLevelManager::LoadBattle(Ref<const CombatStateSnapshot> snapshot, P
     EnemyType = Encounter->enemyType;
 
     co_await Background->Load(Encounter->background, progress);
-    // Before the simulation speaks: the playback may frame the grids at once.
+    // The figures load at once, so the playback shows the preparation while the simulation is being rebuilt: the
+    // camera's limits and the screens must be ready before it speaks, or the grids go unframed and the author unnamed.
     if (_cameraController) _cameraController->SetBounds(Background->GetBounds());
 
     DispatchBattleEvents(WhileAlive()).Forget();
@@ -135,7 +136,6 @@ Task<> BattleLevelManager::LoadBattle(Ref<const CombatStateSnapshot> snapshot, P
         [this](const AbstractBattleEvent& battleEvent) { BattleStateTrackerOnNewBattleStateEvent(battleEvent); }));
     _simulationWatches.push_back(_battleStateTracker->NewBattleCommand.Subscribe(
         [this](const AbstractCommand& command) { BattleStateTrackerOnNewBattleCommand(command); }));
-    // The screens are filled before the first events play, which may already show the preparation.
     LevelLoaded.Raise(*this);
     _battleStateTracker->FromSnapshot(*snapshot);
 }

@@ -136,6 +136,8 @@ private:
     // In BattlePlayback.cpp
     Task<> PlayPreparing();
     Task<> PlayBattleStart();
+    /// Frames both grids and their units above a panel that reaches that high on the screen's canvas.
+    Tween FrameGrids(float panelHeight);
     Task<> PlaySurrender(SurrenderBattleEvent battleEvent, CancellationToken token);
     Task<> PlaySpawn(SpawnUnitsEvent battleEvent);
     Task<> PlayDamage(DamageBattleEvent battleEvent, CancellationToken token);

@@ -1,6 +1,7 @@
 // How each of the simulation's events is shown. The next one waits until the last has played, so the pace of the
 // battle is set here.
 
+#include "client/battle/driver/BackgroundController.h"
 #include "client/battle/driver/BattleLevelManager.h"
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/ui/BattleUIManager.h"
@@ -10,16 +11,20 @@
 #include "client/core/assets/ResourceManager.h"
 #include "client/core/camera/CameraController.h"
 #include "client/core/scene/Layers.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/AssetHandle.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/Graphics.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/sound/Sound.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/ui/Canvas.h"
 #include "rules/battle/skills/SkillPrototype.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace client {
@@ -89,27 +94,52 @@ Task<> BattleLevelManager::PlayBattleEventAsync(AbstractBattleEvent battleEvent,
 }
 
 Task<> BattleLevelManager::PlayPreparing() {
-    Bounds box{{0, 0}, {0, 0}};
-    for (BattleGridView* grid : {playerGridView.Get(), enemyGridView.Get()}) {
-        if (const auto bounds = grid->GetBounds()) box = box.Union(*bounds);
-    }
-    box = box.Grown(BattleGridView::GridElementSize / 2.f);
-
     Sound::Current().SetState("BattleState", "PreBattle");
     SetState(BattleState::Preparing);
-    if (_cameraController) co_await _cameraController->FitToBounds(box, CameraSeconds);
+    co_await FrameGrids(BattleUIManager::PlacementPanelHeight);
 }
 
 Task<> BattleLevelManager::PlayBattleStart() {
     SetState(BattleState::InProgress);
     Sound::Current().SetState("BattleState", "Battle");
-    if (!_cameraController) co_return;
+    co_await FrameGrids(BattleUIManager::UnitPanelHeight);
+}
 
-    const Tween sequence =
-        Tween::Sequence(*this)
-            .Insert(0, _cameraController->ZoomTo(_cameraController->MinOrthographicSize, CameraSeconds))
-            .Insert(0, _cameraController->MoveToAnimation({0, 0}, CameraSeconds));
-    co_await sequence;
+Tween BattleLevelManager::FrameGrids(float panelHeight) {
+    // Room for the tallest figure over the back row's middle, and beside the grids, in world units.
+    constexpr float HeadRoom = 300;
+    constexpr float SideRoom = 40;
+    // What the screen's top edge keeps free, as a share of the screen's height.
+    constexpr float TopRoom = 0.02f;
+
+    if (!_cameraController) return {};
+    std::optional<Bounds> cells;
+    for (BattleGridView* grid : {playerGridView.Get(), enemyGridView.Get()}) {
+        if (const auto bounds = grid->GetBounds()) cells = cells ? cells->Union(*bounds) : *bounds;
+    }
+    if (!cells) return {};
+
+    // Every cell and the unit standing on it must stay in view above the panel at the foot of the screen, at any
+    // window shape: the width decides on a squarish screen, the height with the panel on a long one.
+    Camera& camera = _cameraController->GetCamera();
+    const float aspect = camera.Aspect();
+    const float panelShare = panelHeight * ui::ScreenCanvas::Scale() / Graphics::Current().ScreenSize().y;
+    const float top = std::max(cells->Max.y, cells->Max.y - BattleGridView::GridElementSize.y / 2 + HeadRoom);
+    const Bounds content{{cells->Min.x - SideRoom, cells->Min.y}, {cells->Max.x + SideRoom, top}};
+    const float size =
+        std::min(std::max(content.Height() / (2 * (1 - panelShare - TopRoom)), content.Width() / (2 * aspect)),
+                 _cameraController->MaxOrthographicSize);
+    Vec2 target{content.Center().x, content.Min.y + size * (1 - 2 * panelShare)};
+
+    // The view must not leave the background, as the camera's own moves never do.
+    const Bounds room = Background->GetBounds().Grown(-Vec2(size * aspect, size));
+    target = {room.Min.x > room.Max.x ? room.Center().x : std::clamp(target.x, room.Min.x, room.Max.x),
+              room.Min.y > room.Max.y ? room.Center().y : std::clamp(target.y, room.Min.y, room.Max.y)};
+
+    Object& view = camera.GetObject();
+    return Tween::Sequence(*this)
+        .Insert(0, _cameraController->ZoomTo(size, CameraSeconds))
+        .Insert(0, Tween::Move(view, Vec3(target, view.Position().z), CameraSeconds));
 }
 
 int BattleLevelManager::PlayVictoryAnimation(GridSide side) {
@@ -288,8 +318,12 @@ Task<> BattleLevelManager::PlayDamageText(DamageInfo hit, CancellationToken toke
     default: throw std::out_of_range("A hit of an unknown type");
     }
 
+    // Each icon is held until its text has finished; a cancelled playback lets them go with the frame.
+    std::vector<AssetHandle<Sprite>> icons;
+    icons.reserve(hit.Effects.size());
     for (const UnitEffect& effect : hit.Effects) {
-        const Sprite* icon = Assets::Current().Find<Sprite>(ResourceManager::LocateEffectIcon(EffectName(effect.Type)));
+        const Sprite* icon =
+            icons.emplace_back(ResourceManager::LocateEffectIcon(EffectName(effect.Type))).WaitForCompletion();
         texts.push_back(_battleUIManager->ShowDamageText(hit.Position, "", position, DamageInfoType::Normal, icon));
     }
 
@@ -297,6 +331,7 @@ Task<> BattleLevelManager::PlayDamageText(DamageInfo hit, CancellationToken toke
     waits.reserve(texts.size());
     for (const Tween& text : texts) waits.push_back(text.KillOn(token).AsTask());
     co_await WhenAll(std::move(waits));
+    for (AssetHandle<Sprite>& icon : icons) icon.Release();
 }
 
 Task<> BattleLevelManager::PlayDeathIfDamageIsFatal(std::vector<DamageInfo> hits) {

@@ -3,6 +3,7 @@
 #include "client/battle/driver/BattleLevelManager.h"
 #include "client/core/assets/ResourceManager.h"
 #include "client/core/kit/Kit.h"
+#include "client/core/kit/Texts.h"
 #include "client/core/modal/Questions.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/layout/Box.h"
@@ -59,7 +60,12 @@ void BattleInterfacePanel::OnSkipTurnClick() {
 }
 
 Task<> BattleInterfacePanel::OnSurrender() {
-    const bool agreed = co_await ShowLeaveBattleModal(*_uiManager);
+    // Setting up the defence is no battle, so leaving it is no defeat: it asks in words of its own.
+    const bool isDefence = _battleLevelManager && _battleLevelManager->GetLevelType() == LevelType::Defenders;
+    const bool agreed =
+        isDefence ? co_await OpenModalInterfaceAsync(*_uiManager, kit::UiText("ui.battle.confirm.leave_defence.title"),
+                                                     kit::UiText("ui.battle.confirm.leave_defence.desc"))
+                  : co_await ShowLeaveBattleModal(*_uiManager);
     if (!agreed) co_return;
     SurrenderButton->GetObject().SetActive(false);
     if (_battleLevelManager) _battleLevelManager->TrySurrenderCommand();

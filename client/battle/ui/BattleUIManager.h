@@ -23,6 +23,11 @@ class UnitView;
 /// result when the server ends the encounter.
 class BattleUIManager final : public UIManagerBase {
 public:
+    /// How high the placement tray and the unit panel reach on the screen's canvas, with a margin: the battle is
+    /// framed above them.
+    static constexpr float PlacementPanelHeight = 270;
+    static constexpr float UnitPanelHeight = 350;
+
     Handle<BattleUnitInterfacePanel> UnitInterface;
     Handle<BattleInterfacePanel> BattleInterface;
     Handle<PreBattleInterfacePanel> PreBattleInterface;

@@ -148,8 +148,11 @@ Task<> UnitView::PlayDeathAnimationOnce() {
 }
 
 void UnitView::ReloadBars() {
-    if (Bars) Bars->GetObject().DestroyImmediately();
-    Bars = UnitBars::Make(GetObject(), BarsHeight);
+    if (Bars) Bars->Remove();
+    Bars = nullptr;
+    Camera* camera = Camera::Main();
+    if (!camera) return;
+    Bars = UnitBars::Make(GetObject(), BarsHeight, *camera);
     const auto upgrade = CurrentUpgrade();
     Bars->SetHPValues(upgrade ? upgrade->stats.hp : State->HP, State->HP);
 }

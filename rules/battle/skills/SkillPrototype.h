@@ -4,6 +4,8 @@
 #include "rules/base/Ref.h"
 #include "rules/battle/BattleEnums.h"
 
+#include <vector>
+
 namespace EVCommon {
 
 class IDamageAreaBehaviour;
@@ -33,8 +35,10 @@ struct SkillPrototype {
     int warmup = 0;
     GridSideRelative DamageAreaSide = GridSideRelative::Remote;
     Ref<const IDamageAreaBehaviour> DamageAreaBehaviour;
-    List<EffectConfig> effects;
+    /// Shared by the skill's copies, as its area behaviour is; absent when it applies none.
+    Ref<const std::vector<EffectConfig>> effects;
 
+    /// A copy of the members; the area behaviour and the effect list stay shared with this skill.
     Ref<SkillPrototype> Clone() const;
 
     /// Whether it is a support skill.

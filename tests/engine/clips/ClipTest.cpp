@@ -94,6 +94,11 @@ TEST_F(ClipTest, AWaitEndsAtItsLabelOrWithTheSequence) {
     EXPECT_FALSE(absent.IsDone() || end.IsDone());
     Step(120ms);
     EXPECT_TRUE(absent.IsDone() && end.IsDone());
+
+    // A clip that already stands on the label is there: the wait does not go round to it again.
+    player->Play("swing");
+    player->SetCurrentFrame(6);
+    EXPECT_TRUE(player->UntilLabel("hit").IsDone());
 }
 
 TEST_F(ClipTest, NobodyWaitsForAPlayerThatIsStoppedHiddenOrDestroyedInItsOwnHandler) {
