@@ -238,7 +238,7 @@ void LandLevelManager::GameControllerOnLandCompositionItemChanged(const Ref<Land
         Construction& construction = **found;
         construction.ApplyChanges(*item);
         ConstructionChanged.Raise(construction);
-        if (item->upgradeConfig) ConstructionUpgradeConfigChanged.Raise(construction);
+        if (item->upgradeConfig) ConstructionUpgradeConfigChanged.Raise(construction, construction.Upgradable.get());
         return;
     }
 
