@@ -6,6 +6,7 @@
 #include "tests/land/LandTest.h"
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 
 namespace client {
@@ -252,6 +253,16 @@ TEST_F(BadDataTest, ALandThatCannotStandGivesWayToOneThatCan) {
     WaitForScene(GameController::SceneLand);
     EXPECT_TRUE(Game().IsCurrentLandOwner());
     EXPECT_THAT(TakeProblems(), Each(HasSubstr("Missing asset: m_nowhere")));
+}
+
+TEST_F(BadDataTest, AMapWithoutItsTiledMapIsNoLandAndLeadsToTheWorldMap) {
+    // Ground with its bounds, but not a tiled map.
+    std::ofstream(OwnContent() / "m_flat.object.json") << R"({"collider": {"box": [0, 0, 4096, 2048]}})";
+    server.EditProfile([&](EVCommon::Player& player) { player.Land->name = "m_flat"; });
+    SignIn(GameController::SceneMap);
+    EXPECT_THAT(LogLines, Contains(HasSubstr("The land could not be shown: The land's map has no tiled map: m_flat")));
+    EXPECT_FALSE(HasLogged("The land is ready"));
+    EXPECT_FALSE(IsShown("BuildButton"));
 }
 
 TEST_F(BadDataTest, ANeighboursLandThatCannotStandLeadsToTheMapWhenTheWayHomeIsRefused) {
