@@ -214,6 +214,43 @@ TEST_F(BadDataTest, AChangeThatArrivesWhileTheLandLoadsIsKept) {
     EXPECT_EQ(copies, 1);
 }
 
+TEST_F(BadDataTest, ARandomEncounterThatArrivesWhileTheLandOpensStandsOnceAndItsTapOpensItsPopup) {
+    SignIn();
+    server.IsPaused = true;
+    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Id});
+    server.IsPaused = false;
+    Settle();
+    // The new scene is loading its map now; the profile takes the encounter, and the driver hears of it.
+    Step();
+    const RandomEncounterState spawned{
+        .Encounter = {.Map = server.Profile().Land->name,
+                      .Encounter = {.id = Guid::NewGuid(), .type = "arena", .pos = {4, 14}}},
+        .SpawnedAt = Now()};
+    auto changes = MakeRef<RandomEncounterChangeSet>();
+    changes->Add(RandomEncounterChangeSet::ChangeType::Added, spawned);
+    server.Push(PlayerDeltaUpdateResponse{.Data = {.RandomEncounters = changes}});
+    WaitForScene("LandScene");
+    Step(5);
+
+    std::vector<Encounter*> standing;
+    for (Encounter* encounter : Driver().GetObject().GetAllInChildren<Encounter>()) {
+        if (encounter->Id == spawned.Id()) standing.push_back(encounter);
+    }
+    ASSERT_THAT(standing, SizeIs(1));
+    const auto* registered = Driver().Encounters.Find(spawned.Id());
+    ASSERT_TRUE(registered && *registered);
+    EXPECT_EQ(registered->Get(), standing.front());
+    EXPECT_EQ(standing.front()->GridPosition(), (Vector2i{4, 14}));
+
+    DragToMiddle(Driver().GetObject(), standing.front()->GetObject().Position());
+    Tap(standing.front()->GetObject());
+    ASSERT_TRUE(IsShown("StartButton"));
+    EXPECT_EQ(Resolve<SelectionTracker>().CurrentSelected(), static_cast<ISelectable*>(standing.front()));
+    Tap("StartButton");
+    Settle();
+    EXPECT_THAT(server.Received<EncounterEnterRequest>(), ElementsAre(Field(&EncounterEnterRequest::Id, spawned.Id())));
+}
+
 TEST_F(BadDataTest, LeavingTheLandWithTimersAndQuestionsPendingIsClean) {
     server.EditProfile([&](EVCommon::Player& player) {
         LandCompositionItem& hq = ItemOf(player, "b_hq");
