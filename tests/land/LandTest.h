@@ -71,14 +71,22 @@ protected:
         Drag(from, from + ScreenPointOf(delta) - ScreenPointOf({0, 0}));
     }
 
-    /// Before the sign-in: the built content, with the buildings' configuration passed through the edit.
-    void EditBuildings(const std::function<void(std::string&)>& edit) {
+    /// Before the sign-in: the built content in a folder of the test's own, whose configuration may be edited and to
+    /// which assets may be added.
+    const std::filesystem::path& OwnContent() {
         namespace fs = std::filesystem;
+        if (Content == _content.Path()) return Content;
         Content = _content.Path();
         for (const auto& entry : fs::directory_iterator(ContentFolder())) {
             if (entry.path().filename() != "Config") fs::create_symlink(entry, Content / entry.path().filename());
         }
         fs::copy(ContentFolder() / "Config", Content / "Config");
+        return Content;
+    }
+
+    /// Before the sign-in: the built content, with the buildings' configuration passed through the edit.
+    void EditBuildings(const std::function<void(std::string&)>& edit) {
+        OwnContent();
         std::stringstream text;
         text << std::ifstream(Content / "Config" / "Buildings.json").rdbuf();
         std::string buildings = text.str();

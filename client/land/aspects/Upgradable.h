@@ -56,7 +56,7 @@ public:
     void OnDisable();
 
     /// The bar shown for it, set by whoever shows one.
-    Handle<UpgradingBar> Bar;
+    Handle<client::UpgradingBar> UpgradingBar;
 
     engine::Event<> UpgradeReady;
     engine::Event<> UpgradeFinished;

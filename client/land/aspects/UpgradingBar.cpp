@@ -33,7 +33,7 @@ void UpgradingBar::Load(Pool& pool, Upgradable& upgradable) {
     GetObject().SetPosition(collider ? Vec3(collider->GetBounds().Center(), 0) : Vec3(Vec2(building.Position()), 0));
 
     _upgradable = upgradable;
-    upgradable.Bar = *this;
+    upgradable.UpgradingBar = *this;
     Slider->SetRange(0, static_cast<float>(upgradable.SecondsTotal()));
     Slider->SetWholeNumbers(false);
     _subscriptions.Clear();
@@ -63,7 +63,7 @@ void UpgradingBar::UpdateTimerGUI() {
 }
 
 void UpgradingBar::RemoveBar() {
-    if (_upgradable) _upgradable->Bar = nullptr;
+    if (_upgradable) _upgradable->UpgradingBar = nullptr;
     _subscriptions.Clear();
     _upgradable = nullptr;
     Slider->SetValue(0);

@@ -162,6 +162,8 @@ Task<Handle<Encounter>> Encounter::Factory::CreateAsync(LandEncounterItem item, 
     }
 
     if (auto* previous = _levelManager->Encounters.Find(item.id)) {
+        // The one that it replaces would otherwise stand on as a ghost that takes taps.
+        if (*previous && *previous != handle) (*previous)->GetObject().Destroy();
         *previous = handle;
     } else {
         _levelManager->Encounters.TryAdd(item.id, handle);

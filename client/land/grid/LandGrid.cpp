@@ -52,7 +52,10 @@ Vector2i LandGrid::WorldPointToGridPoint(Vec2 w) const {
 }
 
 Vec3 LandGrid::GridPointIsometricOffsetToWorldPoint(Vector2i o) const {
-    return {static_cast<float>((o.y - o.x) * 128), static_cast<float>((o.y + o.x) * 64), 0};
+    // In 64 bits, as the cells' own points are.
+    const auto x = static_cast<std::int64_t>(o.x);
+    const auto y = static_cast<std::int64_t>(o.y);
+    return {static_cast<float>((y - x) * 128), static_cast<float>((y + x) * 64), 0};
 }
 
 Vec3 MapGrid::GridPointToWorldPoint(Vector2i p, AnchorType anchorType) const {
@@ -68,7 +71,9 @@ Vector2i MapGrid::WorldPointToGridPoint(Vec2 w) const {
 }
 
 Vec3 MapGrid::GridPointIsometricOffsetToWorldPoint(Vector2i o) const {
-    return {static_cast<float>((o.y - o.x) * 32), static_cast<float>((o.y + o.x) * 32), 0};
+    const auto x = static_cast<std::int64_t>(o.x);
+    const auto y = static_cast<std::int64_t>(o.y);
+    return {static_cast<float>((y - x) * 32), static_cast<float>((y + x) * 32), 0};
 }
 
 } // namespace client

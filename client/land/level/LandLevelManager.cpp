@@ -180,6 +180,8 @@ void LandLevelManager::PlaceMap() {
     IsMapLoaded = true;
     const Bounds bounds = GetMapBounds();
 
+    // Without its tiled map the asset is no land's map: nothing would stand on ground, nor the camera know its limits.
+    if (!AttachedMap) throw std::runtime_error("The land's map has no tiled map: " + _mapName);
     root->SetPosition(Vec3(0, 0, 100000));
     // Every figure under the driver takes the ground's layer. By now that is the ground alone: what the server's
     // changes placed before the map stood has no figure yet, or is placed again by the load.
@@ -238,7 +240,7 @@ void LandLevelManager::GameControllerOnLandCompositionItemChanged(const Ref<Land
         Construction& construction = **found;
         construction.ApplyChanges(*item);
         ConstructionChanged.Raise(construction);
-        if (item->upgradeConfig) ConstructionUpgradeConfigChanged.Raise(construction);
+        if (item->upgradeConfig) ConstructionUpgradeConfigChanged.Raise(construction, construction.Upgradable.get());
         return;
     }
 

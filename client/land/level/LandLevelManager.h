@@ -78,7 +78,8 @@ public:
     Event<Construction&> ConstructionAdded;
     /// Before it goes.
     Event<Construction&> ConstructionRemoved;
-    Event<Construction&> ConstructionUpgradeConfigChanged;
+    /// The construction and its upgrade aspect, null when it has none.
+    Event<Construction&, Upgradable*> ConstructionUpgradeConfigChanged;
     Event<Construction&> ConstructionChanged;
 
 protected:

@@ -25,6 +25,10 @@ void ObjectLevelManagerBase::OnPinch(PinchEventData& event) {
 }
 
 bool ObjectLevelManagerBase::IsCellOccupied(Vector2i pos) const {
+    return IsCellOccupied(pos, std::nullopt);
+}
+
+bool ObjectLevelManagerBase::IsCellOccupied(Vector2i pos, const std::optional<Guid>& replacing) const {
     for (const auto& [id, construction] : Constructions) {
         if (construction &&
             Vector2i::Intersect(pos, Vector2i::one, construction->GridPosition(), construction->Size())) {
@@ -32,14 +36,14 @@ bool ObjectLevelManagerBase::IsCellOccupied(Vector2i pos) const {
         }
     }
     for (const auto& [id, encounter] : Encounters) {
-        if (encounter && encounter->GridPosition() == pos) return true;
+        if (encounter && encounter->Id != replacing && encounter->GridPosition() == pos) return true;
     }
     return false;
 }
 
-Vector2i ObjectLevelManagerBase::FindNearestFreeCell(Vector2i testingPos) {
+Vector2i ObjectLevelManagerBase::FindNearestFreeCell(Vector2i testingPos, std::optional<Guid> replacing) {
     for (const Vector2i cell : AbstractGrid::GetCellsInSpiral(testingPos)) {
-        if (!IsCellOccupied(cell)) return cell;
+        if (!IsCellOccupied(cell, replacing)) return cell;
     }
     return testingPos;
 }
@@ -53,7 +57,9 @@ Task<> ObjectLevelManagerBase::LoadEncounters(Encounter::Factory* factory, std::
             log::Info("No encounter of the type {} at {}", item.type, item.pos.ToString());
             continue;
         }
-        item.pos = FindNearestFreeCell(item.pos);
+        // A second record of an encounter that stands, as a change that the load then reads again from the profile
+        // gives, replaces it on its cell.
+        item.pos = FindNearestFreeCell(item.pos, item.id);
         creations.push_back(factory->CreateAsync(item, false));
     }
     for (const auto& creation : creations) co_await creation;

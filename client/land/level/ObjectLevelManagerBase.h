@@ -10,6 +10,7 @@
 #include "rules/battle/BattleEnums.h"
 #include "rules/grid/Vector2i.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,14 +62,16 @@ protected:
     /// The point of the world under the finger as the drag last moved; each driver sets it as a drag begins.
     Vec2 DragPoint{0};
 
-    /// Where an encounter that wants that cell is put: the nearest free cell in the spiral.
-    Vector2i FindNearestFreeCell(Vector2i testingPos);
+    /// Where an encounter that wants that cell is put: the nearest free cell in the spiral. The cell of the encounter
+    /// that it replaces, if any, counts as free.
+    Vector2i FindNearestFreeCell(Vector2i testingPos, std::optional<Guid> replacing = std::nullopt);
 
     /// Each at the nearest free cell. An encounter counts once its figure stands, so two of one batch that want
     /// one cell share it.
     Task<> LoadEncounters(Encounter::Factory* factory, std::vector<LandEncounterItem> items);
 
 private:
+    bool IsCellOccupied(Vector2i pos, const std::optional<Guid>& replacing) const;
     Task<> MoveCameraTo(Vec2 target);
 };
 

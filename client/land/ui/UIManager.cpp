@@ -71,8 +71,8 @@ void UIManager::OnConstructionRemoved(Construction& construction) {
     RemoveUpgradeBar(construction.Upgradable.get());
 }
 
-void UIManager::OnUpgradeConfigChanged(Construction& construction) {
-    InstantiateUpgradeBar(construction.Upgradable.get());
+void UIManager::OnUpgradeConfigChanged(Construction& construction, Upgradable* upgradable) {
+    InstantiateUpgradeBar(upgradable);
     // The plate over the selected building follows its new level.
     if (ConstructionTitle && ConstructionTitle->IsActiveAndEnabled() &&
         _selectionTracker->CurrentSelected() == static_cast<ISelectable*>(&construction)) {
@@ -81,12 +81,12 @@ void UIManager::OnUpgradeConfigChanged(Construction& construction) {
 }
 
 void UIManager::InstantiateUpgradeBar(Upgradable* upgradable) {
-    if (!upgradable || !upgradable->IsUpgrading() || upgradable->Bar) return;
+    if (!upgradable || !upgradable->IsUpgrading() || upgradable->UpgradingBar) return;
     UpgradingBar::Create(*_upgradingBarPool, *upgradable);
 }
 
 void UIManager::RemoveUpgradeBar(Upgradable* upgradable) {
-    if (upgradable && upgradable->Bar) upgradable->Bar->RemoveBar();
+    if (upgradable && upgradable->UpgradingBar) upgradable->UpgradingBar->RemoveBar();
 }
 
 void UIManager::OpenLandInterface() {

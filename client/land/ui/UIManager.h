@@ -80,7 +80,7 @@ private:
     void OnConstructionSelected(Construction* construction);
     void OnConstructionAdded(Construction& construction);
     void OnConstructionRemoved(Construction& construction);
-    void OnUpgradeConfigChanged(Construction& construction);
+    void OnUpgradeConfigChanged(Construction& construction, Upgradable* upgradable);
     void GameControllerOnLandCompositionItemResourcesCollected(Guid constructionId, const Amounts& resources,
                                                                const Amounts& units);
 

@@ -30,15 +30,15 @@ TEST_F(UpgradeTest, ABarCountsDownTheUpgradeAndABubbleCollectsIt) {
     Construction& hq = Building("b_hq");
     ASSERT_TRUE(hq.Upgradable);
     EXPECT_TRUE(hq.Upgradable->IsUpgrading());
-    ASSERT_TRUE(hq.Upgradable->Bar);
-    EXPECT_THAT(TextOf(hq.Upgradable->Bar->GetObject()), HasSubstr("59"));
+    ASSERT_TRUE(hq.Upgradable->UpgradingBar);
+    EXPECT_THAT(TextOf(hq.Upgradable->UpgradingBar->GetObject()), HasSubstr("59"));
     auto& bubbles = Resolve<FloatingBubbleDirector>();
     EXPECT_FALSE(bubbles.ViewOf(hq.FloatingBubbleProvider()));
     SavePicture("upgrade_running");
 
     Skip(1h);
     Step(2);
-    EXPECT_FALSE(hq.Upgradable->Bar);
+    EXPECT_FALSE(hq.Upgradable->UpgradingBar);
     ASSERT_TRUE(bubbles.ViewOf(hq.FloatingBubbleProvider()));
     SavePicture("upgrade_done");
 
@@ -61,7 +61,7 @@ TEST_F(UpgradeTest, TheCountdownKeepsItsSizeOnTheScreenWhileTheWheelAndAPinchZoo
     });
     RestartProduction();
     SignIn();
-    const UpgradingBar& bar = *Building("b_hq").Upgradable->Bar;
+    const UpgradingBar& bar = *Building("b_hq").Upgradable->UpgradingBar;
     const auto shownSize = [&] { return bar.GetObject().Require<ui::Box>().ScreenRect().Size(); };
     const Camera& camera = Resolve<CameraController>().GetCamera();
     const Vec2 start = shownSize();
@@ -142,7 +142,7 @@ TEST_F(UpgradeTest, TheUpgradeScreenAsksToPayWhatIsMissingAndSendsTheUpgrade) {
                                   Field(&ConstructionUpgradeRequest::IsSpecialsSpendAllowed, true))));
     EXPECT_FALSE(IsShown("ConstructionUpgradeInterface"));
     EXPECT_TRUE(cottage.Upgradable->IsUpgrading());
-    EXPECT_TRUE(cottage.Upgradable->Bar);
+    EXPECT_TRUE(cottage.Upgradable->UpgradingBar);
     // Still selected: the plate names the level being built.
     EXPECT_THAT(TextOf(plate->GetObject()), HasSubstr("Level 2"));
 }

@@ -16,6 +16,8 @@ using Anchor = AbstractGrid::AnchorType;
 
 /// An anchor of no kind that the grid knows.
 constexpr auto UnknownAnchor = static_cast<Anchor>(6); // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
+/// Twice as far overflows a plain int.
+constexpr int FarOut = 1 << 30;
 
 std::vector<Vector2i> Spiral(Vector2i center, int count) {
     std::vector<Vector2i> cells;
@@ -50,6 +52,10 @@ TEST(GridTest, LandCellsAreDiamondsBelowTheirTopCorner) {
     // A cell far out, as a server may send, lies far away rather than overflowing.
     constexpr int Far = std::numeric_limits<int>::max() - 7;
     EXPECT_GT(grid.GridPointToWorldPoint({Far, -Far}, Anchor::Default).x, 5e11f);
+    // An offset of cells is half a cell's width and height per step along each axis, far ones included.
+    EXPECT_EQ(grid.GridPointIsometricOffsetToWorldPoint({2, 5}), Vec3(384, 448, 0));
+    EXPECT_EQ(grid.GridPointIsometricOffsetToWorldPoint({-FarOut, FarOut}), Vec3(0x1p38f, 0, 0));
+    EXPECT_EQ(grid.GridPointIsometricOffsetToWorldPoint({FarOut, FarOut}), Vec3(0, 0x1p37f, 0));
 
     const std::vector<std::pair<Vec2, Vector2i>> points{{{0, 0}, {0, 0}},    {{0, -1}, {0, 0}},  {{0, -64}, {0, 0}},
                                                         {{0, -128}, {1, 1}}, {{-1, 0}, {-1, 0}}, {{1, 0}, {0, -1}}};
@@ -73,6 +79,9 @@ TEST(GridTest, MapCellsAreSquaresFromTheirTopLeftCorner) {
     EXPECT_FLOAT_EQ(far.y, 800.0f - (64 * 3 + 32));
     constexpr int Far = std::numeric_limits<int>::max() - 7;
     EXPECT_LT(grid.GridPointToWorldPoint({-Far, Far}, Anchor::Default).y, -1e11f);
+    EXPECT_EQ(grid.GridPointIsometricOffsetToWorldPoint({2, 5}), Vec3(96, 224, 0));
+    EXPECT_EQ(grid.GridPointIsometricOffsetToWorldPoint({-FarOut, FarOut}), Vec3(0x1p36f, 0, 0));
+    EXPECT_EQ(grid.GridPointIsometricOffsetToWorldPoint({FarOut, FarOut}), Vec3(0, 0x1p36f, 0));
 }
 
 class Selectable final : public ISelectable {

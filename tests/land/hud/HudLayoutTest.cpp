@@ -87,7 +87,7 @@ TEST_F(HudLayoutTest, NothingOfTheHudOrTheSelectedBuildingsPlateLiesOnAnother) {
     AtEveryShape("selected", [&] {
         const std::vector<Piece> marks = {
             {"plate", AreaOf(Resolve<UIManager>().ConstructionTitle->GetObject())},
-            {"countdown", AreaOf(hq.Upgradable->Bar->GetObject())},
+            {"countdown", AreaOf(hq.Upgradable->UpgradingBar->GetObject())},
         };
         ExpectApart(marks, Hud());
         ExpectApart(marks, PiecesOf(Resolve<UIManager>().ConstructionInterfacePanel->GetObject()));

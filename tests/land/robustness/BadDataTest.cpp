@@ -6,6 +6,7 @@
 #include "tests/land/LandTest.h"
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 
 namespace client {
@@ -213,6 +214,43 @@ TEST_F(BadDataTest, AChangeThatArrivesWhileTheLandLoadsIsKept) {
     EXPECT_EQ(copies, 1);
 }
 
+TEST_F(BadDataTest, ARandomEncounterThatArrivesWhileTheLandOpensStandsOnceAndItsTapOpensItsPopup) {
+    SignIn();
+    server.IsPaused = true;
+    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Id});
+    server.IsPaused = false;
+    Settle();
+    // The new scene is loading its map now; the profile takes the encounter, and the driver hears of it.
+    Step();
+    const RandomEncounterState spawned{
+        .Encounter = {.Map = server.Profile().Land->name,
+                      .Encounter = {.id = Guid::NewGuid(), .type = "arena", .pos = {4, 14}}},
+        .SpawnedAt = Now()};
+    auto changes = MakeRef<RandomEncounterChangeSet>();
+    changes->Add(RandomEncounterChangeSet::ChangeType::Added, spawned);
+    server.Push(PlayerDeltaUpdateResponse{.Data = {.RandomEncounters = changes}});
+    WaitForScene("LandScene");
+    Step(5);
+
+    std::vector<Encounter*> standing;
+    for (Encounter* encounter : Driver().GetObject().GetAllInChildren<Encounter>()) {
+        if (encounter->Id == spawned.Id()) standing.push_back(encounter);
+    }
+    ASSERT_THAT(standing, SizeIs(1));
+    const auto* registered = Driver().Encounters.Find(spawned.Id());
+    ASSERT_TRUE(registered && *registered);
+    EXPECT_EQ(registered->Get(), standing.front());
+    EXPECT_EQ(standing.front()->GridPosition(), (Vector2i{4, 14}));
+
+    DragToMiddle(Driver().GetObject(), standing.front()->GetObject().Position());
+    Tap(standing.front()->GetObject());
+    ASSERT_TRUE(IsShown("StartButton"));
+    EXPECT_EQ(Resolve<SelectionTracker>().CurrentSelected(), static_cast<ISelectable*>(standing.front()));
+    Tap("StartButton");
+    Settle();
+    EXPECT_THAT(server.Received<EncounterEnterRequest>(), ElementsAre(Field(&EncounterEnterRequest::Id, spawned.Id())));
+}
+
 TEST_F(BadDataTest, LeavingTheLandWithTimersAndQuestionsPendingIsClean) {
     server.EditProfile([&](EVCommon::Player& player) {
         LandCompositionItem& hq = ItemOf(player, "b_hq");
@@ -252,6 +290,16 @@ TEST_F(BadDataTest, ALandThatCannotStandGivesWayToOneThatCan) {
     WaitForScene(GameController::SceneLand);
     EXPECT_TRUE(Game().IsCurrentLandOwner());
     EXPECT_THAT(TakeProblems(), Each(HasSubstr("Missing asset: m_nowhere")));
+}
+
+TEST_F(BadDataTest, AMapWithoutItsTiledMapIsNoLandAndLeadsToTheWorldMap) {
+    // Ground with its bounds, but not a tiled map.
+    std::ofstream(OwnContent() / "m_flat.object.json") << R"({"collider": {"box": [0, 0, 4096, 2048]}})";
+    server.EditProfile([&](EVCommon::Player& player) { player.Land->name = "m_flat"; });
+    SignIn(GameController::SceneMap);
+    EXPECT_THAT(LogLines, Contains(HasSubstr("The land could not be shown: The land's map has no tiled map: m_flat")));
+    EXPECT_FALSE(HasLogged("The land is ready"));
+    EXPECT_FALSE(IsShown("BuildButton"));
 }
 
 TEST_F(BadDataTest, ANeighboursLandThatCannotStandLeadsToTheMapWhenTheWayHomeIsRefused) {
