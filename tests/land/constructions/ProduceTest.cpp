@@ -176,6 +176,52 @@ TEST_F(ProduceTest, AFullStorehouseMarksTheBubbleAndATapTakesNothing) {
     EXPECT_THAT(server.Received<ConstructionResourceCollectRequest>(), IsEmpty());
 }
 
+TEST_F(ProduceTest, EveryChangeOfTheResourcesRetellsAShownBubbleAndOnlyAFullStorehouseMarksIt) {
+    RestartProduction();
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    ASSERT_TRUE(cottage.Producer);
+    int told = 0;
+    const auto watch = cottage.Producer->FloatingBubbleChanged.Subscribe([&] { ++told; });
+
+    // Hidden, the bubble has nothing to tell.
+    server.Push(PlayerDeltaUpdateResponse{.Data = {.ResourcesChanged = {{"gold", 10}}}});
+    Step(2);
+    EXPECT_EQ(told, 0);
+
+    Skip(1h);
+    Step();
+    ASSERT_TRUE(cottage.Producer->GetFloatingBubble().IsActive);
+    told = 0;
+    const int limit = Game().Player()->resourceLimits.Get("gold");
+    for (const auto& [gold, isError] : {std::pair{20, false}, {30, false}, {limit, true}, {limit, true}, {0, false}}) {
+        SCOPED_TRACE(gold);
+        const int before = told;
+        server.Push(PlayerDeltaUpdateResponse{.Data = {.ResourcesChanged = {{"gold", gold}}}});
+        Step(2);
+        EXPECT_EQ(told, before + 1);
+        EXPECT_EQ(cottage.Producer->GetFloatingBubble().IsError, isError);
+    }
+}
+
+TEST_F(ProduceTest, AStorehouseWhoseHoursTimesItsRateOutgrowTheIntegersIsFull) {
+    EditBuildings([](std::string& buildings) {
+        const std::string cottage = R"("producer": { "resources": { "gold": 60 }, "limit": { "gold": 240 } })";
+        const std::size_t at = buildings.find(cottage);
+        ASSERT_NE(at, std::string::npos);
+        buildings.replace(at, cottage.size(),
+                          R"("producer": { "resources": { "gold": 2000000000 }, "limit": { "gold": 240 } })");
+    });
+    RestartProduction();
+    server.EditProfile([&](EVCommon::Player& player) { ItemOf(player, "b_cottage").producer->StartedAt = Now() - 2h; });
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    ASSERT_TRUE(cottage.Producer);
+    // Four thousand million wrapped in 32 bits is below the limit, and the building would work on.
+    EXPECT_TRUE(cottage.Producer->IsFulfilled());
+    EXPECT_EQ(cottage.Producer->GetState(), ConstructionState::Idling);
+}
+
 TEST_F(ProduceTest, TheBuildingsOwnStorehouseHoldsThePremiumCurrencyButThePlayersNeverFillsWithIt) {
     EditBuildings([](std::string& buildings) {
         const std::string cottage = R"("producer": { "resources": { "gold": 60 }, "limit": { "gold": 240 } })";
