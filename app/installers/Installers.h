@@ -31,7 +31,7 @@ struct BaseUICanvases {
 /// the scene's camera.
 BaseUICanvases BaseUIInstaller(engine::Scene& scene);
 
-/// What the land and the world map share: the selection, the grid's snap tester and the encounters' factory. After
+/// What the land and the world map share: the selection, the grid's snap tester, the encounters' factory and their options. After
 /// the driver is bound as itself and as an `ObjectLevelManagerBase`.
 void ObjectSceneInstaller(engine::Scene& scene, client::ObjectLevelManagerBase& driver);
 

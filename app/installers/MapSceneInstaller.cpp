@@ -1,6 +1,10 @@
 #include "app/installers/Installers.h"
 #include "client/core/camera/SceneCamera.h"
+#include "client/core/network/INetworkManager.h"
 #include "client/core/scene/Layers.h"
+#include "client/core/state/GameController.h"
+#include "client/land/encounters/EncounterFactoryOptions.h"
+#include "client/land/selection/SelectionTracker.h"
 #include "client/land/encounters/EncounterInterface.h"
 #include "client/land/entrances/DummyObject.h"
 #include "client/land/map/MapInterface.h"
@@ -28,13 +32,21 @@ void MapSceneInstaller(Scene& scene) {
     // Taps, drags, pinches and the wheel on the bare map reach the driver through this.
     background.Add<BoxCollider>(renderer.LocalBounds());
     driver.LevelRenderer = renderer;
-    driver.LandEntranceParent = scene.CreateObject("LandEntrances");
+    Object& landEntranceParent = scene.CreateObject("LandEntrances");
+    container.BindMade<LandEntrance::Factory>([&landEntranceParent, &driver](Container& context) {
+        return std::make_unique<LandEntrance::Factory>(landEntranceParent, context.Resolve<INetworkManager>(), driver);
+    });
     // Offered for objects that only adorn the map, which nothing places yet.
     Object& dummyObjectParent = scene.CreateObject("DummyObjects");
     container.BindMade<DummyObject::Factory>([&dummyObjectParent, &driver](Container&) {
         return std::make_unique<DummyObject::Factory>(dummyObjectParent, driver);
     });
-    driver.GlobalProducersParent = scene.CreateObject("GlobalProducers");
+    Object& globalProducersParent = scene.CreateObject("GlobalProducers");
+    container.BindMade<GlobalProducer::Factory>([&globalProducersParent, &driver](Container& context) {
+        return std::make_unique<GlobalProducer::Factory>(
+            globalProducersParent, context.Resolve<GameController>(), context.Resolve<INetworkManager>(),
+            context.Resolve<SelectionTracker>(), driver, context.Resolve<EncounterFactoryOptions>());
+    });
 
     const BaseUICanvases canvases = BaseUIInstaller(scene);
 

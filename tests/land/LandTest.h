@@ -71,20 +71,24 @@ protected:
         Drag(from, from + ScreenPointOf(delta) - ScreenPointOf({0, 0}));
     }
 
-    /// Before the sign-in: the built content, with the buildings' configuration passed through the edit.
-    void EditBuildings(const std::function<void(std::string&)>& edit) {
+    /// Before the sign-in, once: the built content, with one file passed through the edit.
+    void EditContent(const std::filesystem::path& file, const std::function<void(std::string&)>& edit) {
         namespace fs = std::filesystem;
+        const fs::path folder = *file.begin();
         Content = _content.Path();
         for (const auto& entry : fs::directory_iterator(ContentFolder())) {
-            if (entry.path().filename() != "Config") fs::create_symlink(entry, Content / entry.path().filename());
+            if (entry.path().filename() != folder) fs::create_symlink(entry, Content / entry.path().filename());
         }
-        fs::copy(ContentFolder() / "Config", Content / "Config");
+        fs::copy(ContentFolder() / folder, Content / folder, fs::copy_options::recursive);
         std::stringstream text;
-        text << std::ifstream(Content / "Config" / "Buildings.json").rdbuf();
-        std::string buildings = text.str();
-        edit(buildings);
-        std::ofstream(Content / "Config" / "Buildings.json", std::ios::trunc) << buildings;
+        text << std::ifstream(Content / file).rdbuf();
+        std::string edited = text.str();
+        edit(edited);
+        std::ofstream(Content / file, std::ios::trunc) << edited;
     }
+
+    /// Before the sign-in: the built content, with the buildings' configuration passed through the edit.
+    void EditBuildings(const std::function<void(std::string&)>& edit) { EditContent("Config/Buildings.json", edit); }
 
     Construction& Building(std::string_view type) {
         for (const auto& [id, construction] : Driver().Constructions) {

@@ -101,13 +101,15 @@ void ZoneBlocker::OnPointerClick(PointerEventData&) {
     if (_gameController->IsCurrentLandOwner()) RequestRemove();
 }
 
-LandEntrance& LandEntrance::Create(const LandEntranceItem& item, Object& parent, INetworkManager& networkManager,
-                                   ObjectLevelManagerBase& levelManager) {
-    Object& object = parent.CreateChild("LandEntrance");
+LandEntrance::Factory::Factory(Object& parent, INetworkManager& networkManager, ObjectLevelManagerBase& levelManager)
+    : _parent(parent), _networkManager(networkManager), _levelManager(levelManager) {}
+
+LandEntrance& LandEntrance::Factory::Create(const LandEntranceItem& item) {
+    Object& object = _parent->CreateChild("LandEntrance");
     auto& entrance = object.Add<LandEntrance>();
-    entrance._networkManager = &networkManager;
+    entrance._networkManager = &_networkManager;
     entrance._landEntranceItem = item;
-    entrance._levelManager = levelManager;
+    entrance._levelManager = _levelManager;
     entrance.SetGridPosition(item.Pos);
     const ObjectTemplate* visual = ResourceManager::LoadLandEntrance(item.Type);
     if (!visual) visual = ResourceManager::LoadLandEntrance("default");

@@ -63,8 +63,7 @@ private:
 /// A player's land on the world map; a tap visits it.
 class LandEntrance final : public Placeable, public IPointerClickHandler {
 public:
-    static LandEntrance& Create(const LandEntranceItem& item, Object& parent, INetworkManager& networkManager,
-                                ObjectLevelManagerBase& levelManager);
+    class Factory;
 
     const LandEntranceItem& Item() const { return _landEntranceItem; }
 
@@ -75,6 +74,19 @@ private:
     LandEntranceItem _landEntranceItem;
     Handle<ObjectLevelManagerBase> _levelManager;
     INetworkManager* _networkManager = nullptr;
+};
+
+/// Makes the lands of the world map under the scene's parent for them.
+class LandEntrance::Factory final {
+public:
+    Factory(Object& parent, INetworkManager& networkManager, ObjectLevelManagerBase& levelManager);
+
+    LandEntrance& Create(const LandEntranceItem& item);
+
+private:
+    Handle<Object> _parent;
+    INetworkManager& _networkManager;
+    Handle<ObjectLevelManagerBase> _levelManager;
 };
 
 } // namespace client
