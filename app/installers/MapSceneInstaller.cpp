@@ -1,15 +1,14 @@
 #include "app/installers/Installers.h"
+#include "client/battle/grid/BattleCell.h"
 #include "client/core/camera/SceneCamera.h"
 #include "client/core/network/INetworkManager.h"
 #include "client/core/scene/Layers.h"
 #include "client/core/state/GameController.h"
 #include "client/land/encounters/EncounterFactoryOptions.h"
 #include "client/land/selection/SelectionTracker.h"
-#include "client/land/encounters/EncounterInterface.h"
 #include "client/land/entrances/DummyObject.h"
 #include "client/land/map/MapInterface.h"
 #include "client/land/map/MapLevelManager.h"
-#include "client/land/move/ConstructionTitle.h"
 #include "engine/assets/Assets.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
@@ -58,12 +57,9 @@ void MapSceneInstaller(Scene& scene) {
     EventSystem::Current().SetDefaultSelected(&uiObject);
     container.BindInstance(uiManager).As<UIManagerBase>();
     ui::TemplateOf(MapInterfaceTemplate)(canvases.ScreenCanvas);
-    auto& popup = ui::TemplateOf(EncounterInterfaceTemplate)(canvases.WorldCanvas);
-    popup.GetObject().SetActive(false);
-    uiManager.EncounterInterface = popup;
-    auto& title = ui::TemplateOf(ConstructionTitleTemplate)(canvases.WorldCanvas);
-    title.GetObject().SetActive(false);
-    uiManager.ConstructionTitle = title;
+    Object& battleCells = scene.CreateObject("BattleCell (inactive)");
+    battleCells.SetActive(false);
+    container.BindPool<BattleCell>(&BattleCell::Make, battleCells, BattleCell::PoolSize);
 }
 
 } // namespace app

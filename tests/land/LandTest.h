@@ -4,8 +4,11 @@
 #include "client/land/constructions/Construction.h"
 #include "client/land/grid/LandGrid.h"
 #include "client/land/level/LandLevelManager.h"
+#include "client/land/map/MapInterface.h"
 #include "client/land/map/MapLevelManager.h"
+#include "client/land/ui/UIManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "rules/land/LandPrototype.h"
 #include "tests/support/client/ClientTest.h"
 
@@ -25,6 +28,12 @@ protected:
     LandTest() { server.SkipAllQuests(); }
 
     LandLevelManager& Driver() { return Resolve<LandLevelManager>(); }
+
+    /// The bubbles of the scene's UI manager: each asker of the container gets a director of its own.
+    FloatingBubbleDirector& Bubbles() {
+        if (World::Current().ActiveScene()->Name() == "MapScene") return Resolve<MapUIManager>().FloatingBubbles();
+        return Resolve<UIManager>().FloatingBubbles();
+    }
 
     /// The server's clock, which is the test's.
     Timestamp Now() const {

@@ -39,7 +39,7 @@ TEST_F(ProduceTest, AProducerOffersItsGoodsOnTheHourAndTheyFloatUpWhenCollected)
     SavePicture("produced");
     const int gold = Game().Player()->resources.Get("gold");
 
-    auto& director = Resolve<FloatingBubbleDirector>();
+    auto& director = Bubbles();
     FloatingBubbleView* bubble = director.ViewOf(cottage.FloatingBubbleProvider());
     ASSERT_TRUE(bubble);
     Tap(bubble->GetObject());
@@ -117,7 +117,7 @@ TEST_F(ProduceTest, ABubbleOffScreenStandsStillUntilItComesBackIntoView) {
     Construction& cottage = Building("b_cottage");
     Skip(1h);
     Step();
-    FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider());
+    FloatingBubbleView* bubble = Bubbles().ViewOf(cottage.FloatingBubbleProvider());
     ASSERT_TRUE(bubble);
     EXPECT_TRUE(bubble->IsEnabled());
 
@@ -147,7 +147,7 @@ TEST_F(ProduceTest, AFullBuildingGoesBackToWorkWhenTheServerAnswersItsCollection
     const auto* figure = cottage.MainRenderer->GetObject().Get<ClipPlayer>();
     ASSERT_TRUE(figure);
     EXPECT_EQ(figure->CurrentSequence().Name, "idle");
-    FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider());
+    FloatingBubbleView* bubble = Bubbles().ViewOf(cottage.FloatingBubbleProvider());
     ASSERT_TRUE(bubble);
 
     server.IsPaused = true;
@@ -168,7 +168,7 @@ TEST_F(ProduceTest, AFullStorehouseMarksTheBubbleAndATapTakesNothing) {
     Construction& cottage = Building("b_cottage");
     Skip(2h);
     Step();
-    auto& director = Resolve<FloatingBubbleDirector>();
+    auto& director = Bubbles();
     ASSERT_TRUE(director.ViewOf(cottage.FloatingBubbleProvider()));
     EXPECT_TRUE(cottage.FloatingBubbleProvider()->GetFloatingBubble().IsError);
     Tap(director.ViewOf(cottage.FloatingBubbleProvider())->GetObject());
@@ -239,7 +239,7 @@ TEST_F(ProduceTest, TheBuildingsOwnStorehouseHoldsThePremiumCurrencyButThePlayer
     ASSERT_TRUE(cottage.Producer);
     EXPECT_EQ(cottage.MainRenderer->GetObject().Require<ClipPlayer>().CurrentSequence().Name, "work");
     // The player has no limit of the premium currency, and room for the gold.
-    ASSERT_TRUE(Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider()));
+    ASSERT_TRUE(Bubbles().ViewOf(cottage.FloatingBubbleProvider()));
     EXPECT_FALSE(cottage.FloatingBubbleProvider()->GetFloatingBubble().IsError);
 
     // Thirty of the premium currency fill the building, while its gold has room until 240.

@@ -32,7 +32,7 @@ TEST_F(UpgradeTest, ABarCountsDownTheUpgradeAndABubbleCollectsIt) {
     EXPECT_TRUE(hq.Upgradable->IsUpgrading());
     ASSERT_TRUE(hq.Upgradable->Bar);
     EXPECT_THAT(TextOf(hq.Upgradable->Bar->GetObject()), HasSubstr("59"));
-    auto& bubbles = Resolve<FloatingBubbleDirector>();
+    auto& bubbles = Bubbles();
     EXPECT_FALSE(bubbles.ViewOf(hq.FloatingBubbleProvider()));
     SavePicture("upgrade_running");
 

@@ -232,7 +232,7 @@ TEST_F(BadDataTest, LeavingTheLandWithTimersAndQuestionsPendingIsClean) {
     Skip(1h);
     Step(5);
     Construction& hq = Building("b_hq");
-    EXPECT_TRUE(Resolve<FloatingBubbleDirector>().ViewOf(hq.FloatingBubbleProvider()));
+    EXPECT_TRUE(Bubbles().ViewOf(hq.FloatingBubbleProvider()));
 }
 
 TEST_F(BadDataTest, ALandThatCannotStandGivesWayToOneThatCan) {

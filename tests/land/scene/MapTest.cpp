@@ -139,7 +139,7 @@ TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
 
     GlobalProducer& beatenProducer = **map.GlobalProducers.Find(beaten);
     EXPECT_TRUE(beatenProducer.IsEncounterKilled());
-    auto& bubbles = Resolve<FloatingBubbleDirector>();
+    auto& bubbles = Bubbles();
     FloatingBubbleView* bubble = bubbles.ViewOf(&beatenProducer);
     ASSERT_TRUE(bubble);
     DragToMiddle(Get("MapLevelManager/Background"), bubble->GetObject().Position());
@@ -210,7 +210,7 @@ TEST_F(MapTest, AFullProducerGoesBackToWorkOnceItsGoodsAreCollected) {
     ASSERT_TRUE(figure);
     EXPECT_EQ(figure->CurrentSequence().Name, "idle");
 
-    FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(&producer);
+    FloatingBubbleView* bubble = Bubbles().ViewOf(&producer);
     ASSERT_TRUE(bubble);
     Tap(bubble->GetObject());
     Settle();
