@@ -1,11 +1,13 @@
 #include "app/installers/Installers.h"
 #include "client/battle/grid/BattleCell.h"
 #include "client/core/camera/SceneCamera.h"
+#include "client/core/network/INetworkManager.h"
 #include "client/core/state/GameController.h"
 #include "client/land/aspects/UpgradingBar.h"
 #include "client/land/buildmenu/BuildMenuRootPanel.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/context/ConstructionInterfacePanel.h"
+#include "client/land/entrances/Entrances.h"
 #include "client/land/hud/LandInterfaceTemplate.h"
 #include "client/land/level/LandLevelManager.h"
 #include "client/land/ui/UIManager.h"
@@ -32,6 +34,15 @@ void LandSceneInstaller(Scene& scene) {
 
     container.BindInstance(driver).As<ObjectLevelManagerBase>();
     ObjectSceneInstaller(scene, driver);
+    container.BindMade<Dungeon::Factory>([&driver](Container& context) {
+        return std::make_unique<Dungeon::Factory>(context.Resolve<GameController>().ConfigProvider(), driver);
+    });
+    // Under the driver, like the land they lie on.
+    Object& zoneBlockers = driverObject.CreateChild("ZoneBlockers");
+    container.BindMade<ZoneBlocker::Factory>([&zoneBlockers, &driver](Container& context) {
+        return std::make_unique<ZoneBlocker::Factory>(zoneBlockers, context.Resolve<GameController>(),
+                                                      context.Resolve<INetworkManager>(), driver);
+    });
     container.BindPool<ReadyToUpgradeMark>(&ReadyToUpgradeMark::Make, scene.Root());
     container.BindMade<Construction::Factory>([&driver, &constructions](Container& context) {
         return std::make_unique<Construction::Factory>(
