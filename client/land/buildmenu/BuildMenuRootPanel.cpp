@@ -18,8 +18,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/LocalizedText.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Box.h"
 #include "engine/ui/lists/ScrollList.h"
 #include "rules/config/ConstructionPrototype.h"
@@ -271,12 +271,9 @@ void BuildMenuRootItem::LoadData(int index) {
 }
 
 ui::Element BuildMenuRootItemTemplate(BuildMenuRootItem& item) {
-    return kit::Tappable<ui::Button>(item.Button, kit::Card(ui::Row({
-                                                                kit::Icon(item.Icon, kit::LargeIcon),
-                                                                kit::Heading(item.Title).Flex(),
-                                                            })
-                                                                .Gap(kit::Gap)))
-        .Named("BuildMenuRootItem");
+    const ui::Element look =
+        ui::Row({kit::Icon(item.Icon, kit::LargeIcon), kit::Heading(item.Title).Flex()}).Gap(kit::Gap);
+    return kit::Tappable<ui::Button>(item.Button, kit::Card(look)).Named("BuildMenuRootItem");
 }
 
 void BuildMenuCategoryPanel::LoadData(const BuildMenuCategoryData& category) {
@@ -295,12 +292,12 @@ void BuildMenuCategoryPanel::OnDisable() {
 }
 
 ui::Element BuildMenuCategoryPanelTemplate(BuildMenuCategoryPanel& panel) {
-    return kit::Panel(ui::Column({
-                          ui::Row({kit::Icon(panel.Icon), kit::Heading(panel.Title).Flex()}).Gap(kit::TightGap),
-                          kit::List(panel.List, ui::TemplateOf(BuildMenuConstructionTemplate),
-                                    {.Direction = ui::Horizontal})
-                              .Height(kit::ListLength(1, CardLength)),
-                      }))
+    return kit::Panel(
+               ui::Column({
+                   ui::Row({kit::Icon(panel.Icon), kit::Heading(panel.Title).Flex()}).Gap(kit::TightGap),
+                   kit::List(panel.List, ui::TemplateOf(BuildMenuConstructionTemplate), {.Direction = ui::Horizontal})
+                       .Height(kit::ListLength(1, CardLength)),
+               }))
         .Named("BuildMenuCategoryPanel");
 }
 

@@ -1,8 +1,7 @@
 #include "client/land/encounters/Encounter.h"
 
-#include "client/land/encounters/EncounterFactoryOptions.h"
-
 #include "client/core/assets/ResourceManager.h"
+#include "client/land/encounters/EncounterFactoryOptions.h"
 #include "client/land/grid/AbstractGrid.h"
 #include "client/land/level/ObjectLevelManagerBase.h"
 #include "client/land/selection/SelectionTracker.h"

@@ -147,8 +147,8 @@ void GlobalProducer::SyncEncounterState() {
                 auto& assets = Assets::Current();
                 const Sprite* sprite = assets.Find<Sprite>(ResourceManager::LocateEncounterIcon(encounter->icon));
                 if (!sprite) {
-                    sprite =
-                        assets.Find<Sprite>(ResourceManager::LocateEncounterIcon(_encounterFactoryOptions->DefaultIcon));
+                    sprite = assets.Find<Sprite>(
+                        ResourceManager::LocateEncounterIcon(_encounterFactoryOptions->DefaultIcon));
                 }
                 auto& renderer = icon.Add<SpriteRenderer>(sprite);
                 renderer.SetSortingLayer(engine::SortingLayer(SortingLayerIcon));

@@ -286,8 +286,7 @@ TEST_F(BadDataTest, ANeighboursLandThatCannotStandLeadsToTheMapWhenTheWayHomeIsL
 
 TEST_F(BadDataTest, AnEncounterWhoseFigureHasNoClipShowsUpInAPuffAllTheSameAndStaysHidden) {
     // The arena's figure, drawn without its clip.
-    EditContent("Unit/u_barricade_front.object.json",
-                [](std::string& figure) { figure = "{}"; });
+    EditContent("Unit/u_barricade_front.object.json", [](std::string& figure) { figure = "{}"; });
     SignIn();
     ASSERT_EQ(Driver().Encounters.size(), 1u);
     const Handle<Encounter> encounter = Driver().Encounters.begin()->second;
@@ -297,7 +296,8 @@ TEST_F(BadDataTest, AnEncounterWhoseFigureHasNoClipShowsUpInAPuffAllTheSameAndSt
 
     StepUntil([&] { return puff() == nullptr; }, 5s);
     for (const Renderer* renderer : encounter->GetObject().GetAllInChildren<Renderer>(Include::Inactive)) {
-        if (renderer != static_cast<const Renderer*>(encounter->Icon.Get())) EXPECT_FALSE(renderer->GetObject().IsActiveInHierarchy());
+        if (renderer != static_cast<const Renderer*>(encounter->Icon.Get()))
+            EXPECT_FALSE(renderer->GetObject().IsActiveInHierarchy());
     }
     EXPECT_TRUE(encounter->Icon->GetObject().IsActiveInHierarchy());
 }

@@ -169,11 +169,11 @@ TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
 TEST_F(MapTest, DefendersThatCannotBeFoughtShowNoIconToTap) {
     // The timber camp's defenders are of no known encounter, and the iron pit's both want a headquarters of rank 9.
     EditContent("Config/GlobalMap.json", [](std::string& map) {
-        for (const auto& [from, to] :
-             {std::pair<std::string, std::string>{R"({ "t": "e_poachers", "con": [] })",
-                                                  R"({ "t": "e_nowhere", "con": [] })"},
-              {R"("con": "b_hq", "l": 4)", R"("con": "b_hq", "l": 9)"},
-              {R"({ "t": "e_diggers", "con": [] })", R"({ "t": "e_diggers", "con": [{ "type": 1, "con": "b_hq", "l": 9 }] })"}}) {
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{R"({ "t": "e_poachers", "con": [] })",
+                                                                           R"({ "t": "e_nowhere", "con": [] })"},
+                                       {R"("con": "b_hq", "l": 4)", R"("con": "b_hq", "l": 9)"},
+                                       {R"({ "t": "e_diggers", "con": [] })",
+                                        R"({ "t": "e_diggers", "con": [{ "type": 1, "con": "b_hq", "l": 9 }] })"}}) {
             const std::size_t at = map.find(from);
             ASSERT_NE(at, std::string::npos) << from;
             map.replace(at, from.size(), to);
