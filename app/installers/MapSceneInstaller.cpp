@@ -28,19 +28,20 @@ void MapSceneInstaller(Scene& scene) {
     Object& background = driverObject.CreateChild("Background");
     auto& renderer = background.Add<SpriteRenderer>(&Assets::Current().Require<Sprite>("Maps/global_map"));
     renderer.SetSortingLayer(engine::SortingLayer(layers::Land));
-    // Taps, drags, pinches and the wheel on the bare map reach the driver through this.
+    // Taps, drags, pinches and the wheel on the bare map reach the driver through this, and those on what stands on the
+    // map through their parents, which hang under the driver.
     background.Add<BoxCollider>(renderer.LocalBounds());
     driver.LevelRenderer = renderer;
-    Object& landEntranceParent = scene.CreateObject("LandEntrances");
+    Object& landEntranceParent = driverObject.CreateChild("LandEntrances");
     container.BindMade<LandEntrance::Factory>([&landEntranceParent, &driver](Container& context) {
         return std::make_unique<LandEntrance::Factory>(landEntranceParent, context.Resolve<INetworkManager>(), driver);
     });
     // Offered for objects that only adorn the map, which nothing places yet.
-    Object& dummyObjectParent = scene.CreateObject("DummyObjects");
+    Object& dummyObjectParent = driverObject.CreateChild("DummyObjects");
     container.BindMade<DummyObject::Factory>([&dummyObjectParent, &driver](Container&) {
         return std::make_unique<DummyObject::Factory>(dummyObjectParent, driver);
     });
-    Object& globalProducersParent = scene.CreateObject("GlobalProducers");
+    Object& globalProducersParent = driverObject.CreateChild("GlobalProducers");
     container.BindMade<GlobalProducer::Factory>([&globalProducersParent, &driver](Container& context) {
         return std::make_unique<GlobalProducer::Factory>(
             globalProducersParent, context.Resolve<GameController>(), context.Resolve<INetworkManager>(),

@@ -227,7 +227,7 @@ void Walkthrough::VisitAFriend() {
     Tap("MapButton");
     WaitForScene("MapScene");
     ReadDialogue("dialogue");
-    Object* entrances = World::Current().ActiveScene()->Root().Find("LandEntrances");
+    Object* entrances = World::Current().ActiveScene()->Root().Find("MapLevelManager/LandEntrances");
     Require(entrances && entrances->Children().size() >= 2, "No friend on the map");
     Object& friendLand = *entrances->Children()[1];
     DragToMiddle(Get("MapLevelManager/Background"), friendLand.Position());

@@ -111,7 +111,7 @@ protected:
         Tap("MapButton");
         WaitForScene("MapScene");
         const auto entrances =
-            Resolve<MapLevelManager>().GetObject().GetScene().Root().Find("LandEntrances")->Children();
+            Resolve<MapLevelManager>().GetObject().GetScene().Root().Find("MapLevelManager/LandEntrances")->Children();
         // The player's own land comes first.
         if (entrances.size() < 2) throw std::logic_error("No friend's land on the map");
         const Object& land = *entrances[1];

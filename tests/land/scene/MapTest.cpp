@@ -29,7 +29,7 @@ TEST_F(MapTest, TheMapShowsTheLandsAndLeadsToAFriendAndHome) {
     Tap("MapButton");
     WaitForScene("MapScene");
     auto& map = Resolve<MapLevelManager>();
-    const auto entrances = map.GetObject().GetScene().Root().Find("LandEntrances")->Children();
+    const auto entrances = map.GetObject().GetScene().Root().Find("MapLevelManager/LandEntrances")->Children();
     ASSERT_GE(entrances.size(), 2u);
     SavePicture("map");
 
@@ -57,7 +57,8 @@ TEST_F(MapTest, TheMapPansUnderTheFingerZoomsAndATapOnItClearsTheSelection) {
     Tap("MapButton");
     WaitForScene("MapScene");
     const Object& ground = Get("MapLevelManager/Background");
-    const Object& home = *Resolve<MapLevelManager>().GetObject().GetScene().Root().Find("LandEntrances")->Children()[0];
+    const Object& home =
+        *Resolve<MapLevelManager>().GetObject().GetScene().Root().Find("MapLevelManager/LandEntrances")->Children()[0];
     const auto size = [&] { return Resolve<CameraController>().GetCamera().OrthographicSize; };
     const auto homeOnScreen = [&] { return ScreenPointOf(home.Position()); };
     SavePicture("map_before_gestures");
