@@ -4,6 +4,12 @@
 #include "client/core/floating/FloatingTextDirector.h"
 #include "client/core/modal/Questions.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
+#include "client/land/buildmenu/BuildMenuRootPanel.h"
+#include "client/land/encounters/EncounterInterface.h"
+#include "client/land/move/ConstructionTitle.h"
+#include "client/land/move/MoveInterfacePanel.h"
+#include "client/land/screens/ConstructionInfoInterface.h"
+#include "client/land/screens/QueueInterface.h"
 #include "client/screens/PlayerScreensInstaller.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Scene.h"
@@ -46,7 +52,18 @@ BaseUICanvases BaseUIInstaller(Scene& scene) {
     // The bubbles stand in the world, at its origin, unscaled.
     Object& bubbles = scene.CreateObject("FloatingBubbleViews");
     container.BindPool<FloatingBubbleView>(&FloatingBubbleView::Make, bubbles);
-    container.Bind<FloatingBubbleDirector, FloatingBubbleView::Pool&>();
+    container.Bind<FloatingBubbleDirector, FloatingBubbleView::Pool&>().PerRequest();
+
+    container.BindTemplate<ConstructionTitle>(ui::TemplateOf(ConstructionTitleTemplate), canvases.WorldCanvas);
+    container.BindTemplate<EncounterInterface>(ui::TemplateOf(EncounterInterfaceTemplate), canvases.WorldCanvas);
+    container.BindTemplate<HealerInterfacePanel>(ui::TemplateOf(HealerTemplate), canvases.ScreenCanvas);
+    container.BindTemplate<TrainerPanel>(ui::TemplateOf(TrainerTemplate), canvases.ScreenCanvas);
+    container.BindTemplate<ConstructionInfoInterface>(ui::TemplateOf(ConstructionInfoTemplate), canvases.ScreenCanvas);
+    container.BindTemplate<ConstructionUpgradeInterface>(ui::TemplateOf(ConstructionUpgradeTemplate),
+                                                         canvases.ScreenCanvas);
+    container.BindTemplate<BuildMenuRootPanel>(ui::TemplateOf(BuildMenuRootTemplate), canvases.ScreenCanvas);
+    container.BindTemplate<ConfirmMovePanel>(ui::TemplateOf(ConfirmMoveTemplate), canvases.WorldCanvas).PerRequest();
+    container.BindTemplate<MoveInterfacePanel>(&MoveInterfacePanel::Make, canvases.ScreenCanvas).PerRequest();
 
     BindQuestionDialogs(container, canvases.ScreenCanvas);
     BindPlayerScreens(container, canvases.ScreenCanvas);

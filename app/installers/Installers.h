@@ -31,8 +31,8 @@ struct BaseUICanvases {
 /// the scene's camera.
 BaseUICanvases BaseUIInstaller(engine::Scene& scene);
 
-/// What the land and the world map share: the selection, the grid's snap tester and the encounters' factory. After
-/// the driver is bound as itself and as an `ObjectLevelManagerBase`.
+/// What the land and the world map share: the selection, the grid's snap tester, the encounters' factory and their
+/// options. After the driver is bound as itself and as an `ObjectLevelManagerBase`.
 void ObjectSceneInstaller(engine::Scene& scene, client::ObjectLevelManagerBase& driver);
 
 void LoadingSceneInstaller(engine::Scene& scene);

@@ -1,17 +1,15 @@
 #include "app/installers/Installers.h"
+#include "client/battle/grid/BattleCell.h"
 #include "client/core/camera/SceneCamera.h"
+#include "client/core/network/INetworkManager.h"
 #include "client/core/state/GameController.h"
 #include "client/land/aspects/UpgradingBar.h"
 #include "client/land/buildmenu/BuildMenuRootPanel.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/context/ConstructionInterfacePanel.h"
-#include "client/land/encounters/EncounterInterface.h"
+#include "client/land/entrances/Entrances.h"
 #include "client/land/hud/LandInterfaceTemplate.h"
 #include "client/land/level/LandLevelManager.h"
-#include "client/land/move/ConstructionTitle.h"
-#include "client/land/move/MoveInterfacePanel.h"
-#include "client/land/screens/ConstructionInfoInterface.h"
-#include "client/land/screens/QueueInterface.h"
 #include "client/land/ui/UIManager.h"
 #include "client/screens/cheats/CheatsInterfaceInvoker.h"
 #include "engine/input/EventSystem.h"
@@ -39,7 +37,16 @@ void LandSceneInstaller(Scene& scene) {
 
     container.BindInstance(driver).As<ObjectLevelManagerBase>();
     ObjectSceneInstaller(scene, driver);
-    container.BindPool<ReadyToUpgradeMark>(&ReadyToUpgradeMark::Make, scene.CreateObject("ReadyToUpgradeMarks"));
+    container.BindMade<Dungeon::Factory>([&driver](Container& context) {
+        return std::make_unique<Dungeon::Factory>(context.Resolve<GameController>().ConfigProvider(), driver);
+    });
+    // Under the driver, like the land they lie on.
+    Object& zoneBlockers = driverObject.CreateChild("ZoneBlockers");
+    container.BindMade<ZoneBlocker::Factory>([&zoneBlockers, &driver](Container& context) {
+        return std::make_unique<ZoneBlocker::Factory>(zoneBlockers, context.Resolve<GameController>(),
+                                                      context.Resolve<INetworkManager>(), driver);
+    });
+    container.BindPool<ReadyToUpgradeMark>(&ReadyToUpgradeMark::Make, scene.Root());
     container.BindMade<Construction::Factory>([&driver, &constructions](Container& context) {
         return std::make_unique<Construction::Factory>(
             context.Resolve<GameController>(), context.Resolve<INetworkManager>(), context.Resolve<UIManagerBase>(),
@@ -64,31 +71,11 @@ void LandSceneInstaller(Scene& scene) {
     context.GetObject().SetActive(false);
     uiManager.ConstructionInterfacePanel = context;
 
-    auto& title = ui::TemplateOf(ConstructionTitleTemplate)(canvases.WorldCanvas);
-    title.GetObject().SetActive(false);
-    uiManager.ConstructionTitle = title;
-
-    container.BindTemplate<ConstructionInfoInterface>(ui::TemplateOf(ConstructionInfoTemplate), canvases.ScreenCanvas);
-    container.BindTemplate<ConstructionUpgradeInterface>(ui::TemplateOf(ConstructionUpgradeTemplate),
-                                                         canvases.ScreenCanvas);
-    container.BindTemplate<TrainerPanel>(ui::TemplateOf(TrainerTemplate), canvases.ScreenCanvas);
-    container.BindTemplate<HealerInterfacePanel>(ui::TemplateOf(HealerTemplate), canvases.ScreenCanvas);
-    container.BindTemplate<BuildMenuRootPanel>(ui::TemplateOf(BuildMenuRootTemplate), canvases.ScreenCanvas);
     Object& categoryTabs = scene.CreateObject("CategoryTab");
     container.BindPool<CategoryTab>(ui::TemplateOf(CategoryTabTemplate), categoryTabs);
-
-    auto& popup = ui::TemplateOf(EncounterInterfaceTemplate)(canvases.WorldCanvas);
-    popup.GetObject().SetActive(false);
-    uiManager.EncounterInterface = popup;
-
-    Object& moveObject = scene.CreateObject("MoveInterfacePanel");
-    moveObject.SetActive(false);
-    auto& move = moveObject.Add<MoveInterfacePanel>();
-    move.MoveIndicators = MoveIndicators::Make(moveObject);
-    auto& confirm = ui::TemplateOf(ConfirmMoveTemplate)(canvases.WorldCanvas);
-    confirm.GetObject().SetActive(false);
-    move.ConfirmPanel = confirm;
-    uiManager.MoveInterfacePanel = move;
+    Object& battleCells = scene.CreateObject("BattleCell (inactive)");
+    battleCells.SetActive(false);
+    container.BindPool<BattleCell>(&BattleCell::Make, battleCells, BattleCell::PoolSize);
 }
 
 } // namespace app

@@ -1,11 +1,14 @@
 #include "app/installers/Installers.h"
+#include "client/battle/grid/BattleCell.h"
 #include "client/core/camera/SceneCamera.h"
+#include "client/core/network/INetworkManager.h"
 #include "client/core/scene/Layers.h"
-#include "client/land/encounters/EncounterInterface.h"
+#include "client/core/state/GameController.h"
+#include "client/land/encounters/EncounterFactoryOptions.h"
 #include "client/land/entrances/DummyObject.h"
 #include "client/land/map/MapInterface.h"
 #include "client/land/map/MapLevelManager.h"
-#include "client/land/move/ConstructionTitle.h"
+#include "client/land/selection/SelectionTracker.h"
 #include "engine/assets/Assets.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
@@ -29,17 +32,23 @@ void MapSceneInstaller(Scene& scene) {
     // map through their parents, which hang under the driver.
     background.Add<BoxCollider>(renderer.LocalBounds());
     driver.LevelRenderer = renderer;
-    driver.LandEntranceParent = driverObject.CreateChild("LandEntrances");
+    Object& landEntranceParent = driverObject.CreateChild("LandEntrances");
+    container.BindMade<LandEntrance::Factory>([&landEntranceParent, &driver](Container& context) {
+        return std::make_unique<LandEntrance::Factory>(landEntranceParent, context.Resolve<INetworkManager>(), driver);
+    });
     // Offered for objects that only adorn the map, which nothing places yet.
     Object& dummyObjectParent = driverObject.CreateChild("DummyObjects");
     container.BindMade<DummyObject::Factory>([&dummyObjectParent, &driver](Container&) {
         return std::make_unique<DummyObject::Factory>(dummyObjectParent, driver);
     });
-    driver.GlobalProducersParent = driverObject.CreateChild("GlobalProducers");
+    Object& globalProducersParent = driverObject.CreateChild("GlobalProducers");
+    container.BindMade<GlobalProducer::Factory>([&globalProducersParent, &driver](Container& context) {
+        return std::make_unique<GlobalProducer::Factory>(
+            globalProducersParent, context.Resolve<GameController>(), context.Resolve<INetworkManager>(),
+            context.Resolve<SelectionTracker>(), driver, context.Resolve<EncounterFactoryOptions>());
+    });
 
     const BaseUICanvases canvases = BaseUIInstaller(scene);
-    // The bubbles' pool, which the shared installer makes.
-    if (Object* bubbles = scene.Root().Find("FloatingBubbleViews")) bubbles->SetParent(driverObject);
 
     container.BindInstance(driver).As<ObjectLevelManagerBase>();
     ObjectSceneInstaller(scene, driver);
@@ -49,12 +58,9 @@ void MapSceneInstaller(Scene& scene) {
     EventSystem::Current().SetDefaultSelected(&uiObject);
     container.BindInstance(uiManager).As<UIManagerBase>();
     ui::TemplateOf(MapInterfaceTemplate)(canvases.ScreenCanvas);
-    auto& popup = ui::TemplateOf(EncounterInterfaceTemplate)(canvases.WorldCanvas);
-    popup.GetObject().SetActive(false);
-    uiManager.EncounterInterface = popup;
-    auto& title = ui::TemplateOf(ConstructionTitleTemplate)(canvases.WorldCanvas);
-    title.GetObject().SetActive(false);
-    uiManager.ConstructionTitle = title;
+    Object& battleCells = scene.CreateObject("BattleCell (inactive)");
+    battleCells.SetActive(false);
+    container.BindPool<BattleCell>(&BattleCell::Make, battleCells, BattleCell::PoolSize);
 }
 
 } // namespace app

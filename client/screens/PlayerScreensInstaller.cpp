@@ -28,12 +28,10 @@ constexpr int DebugCanvasOrder = 50;
 void BindPlayerScreens(Container& container, Object& screenCanvas) {
     // Drawn by its own camera into the unit screen's picture, so it stands outside the canvases.
     Object& previews = screenCanvas.GetScene().CreateObject("Previews");
+    // Its marker takes its cells from the pool that each scene binds.
     container.BindTemplate<MiniBattleView>(&MiniBattleView::Make, previews);
-    // Its marker's cells; a battle binds a pool of its own that both markers then share.
-    Object& cells = previews.CreateChild("BattleCell (inactive)");
-    cells.SetActive(false);
-    container.BindPool<BattleCell>(&BattleCell::Make, cells, BattleCell::PoolSize);
-    container.BindTemplate<UnitInterfacePanel>(ui::TemplateOf(UnitInterfaceTemplate), screenCanvas);
+    container.BindTemplate<UnitInterfacePanel>(ui::TemplateOf(UnitInterfaceTemplate), screenCanvas)
+        .As<IUnitInterfacePanel>();
     container.BindTemplate<ArmyUnitPanel>(ui::TemplateOf(ArmyTemplate), screenCanvas);
     container.BindTemplate<GuildCreateInterface>(ui::TemplateOf(GuildCreateTemplate), screenCanvas);
     container.BindTemplate<GuildInfoInterface>(ui::TemplateOf(GuildInfoTemplate), screenCanvas);

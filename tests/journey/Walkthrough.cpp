@@ -7,6 +7,7 @@
 #include "client/land/encounters/Encounter.h"
 #include "client/land/level/LandLevelManager.h"
 #include "client/land/selection/SelectionTracker.h"
+#include "client/land/ui/UIManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/layout/Box.h"
@@ -444,7 +445,8 @@ void Walkthrough::PromoteArmy() {
 
 void Walkthrough::CollectWorkOf(client::Construction& building) {
     const Handle<client::Construction> watched(building);
-    auto& bubbles = Resolve<client::FloatingBubbleDirector>();
+    // The bubbles of the land's manager: each asker of the container gets a director of its own.
+    auto& bubbles = Resolve<client::UIManager>().FloatingBubbles();
     for (int minute = 0; minute < 24 * 60 && !bubbles.ViewOf(watched->FloatingBubbleProvider()); ++minute) {
         Skip(1min);
         Step();

@@ -4,8 +4,11 @@
 #include "client/land/constructions/Construction.h"
 #include "client/land/grid/LandGrid.h"
 #include "client/land/level/LandLevelManager.h"
+#include "client/land/map/MapInterface.h"
 #include "client/land/map/MapLevelManager.h"
+#include "client/land/ui/UIManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "rules/land/LandPrototype.h"
 #include "tests/support/client/ClientTest.h"
 
@@ -25,6 +28,12 @@ protected:
     LandTest() { server.SkipAllQuests(); }
 
     LandLevelManager& Driver() { return Resolve<LandLevelManager>(); }
+
+    /// The bubbles of the scene's UI manager: each asker of the container gets a director of its own.
+    FloatingBubbleDirector& Bubbles() {
+        if (World::Current().ActiveScene()->Name() == "MapScene") return Resolve<MapUIManager>().FloatingBubbles();
+        return Resolve<UIManager>().FloatingBubbles();
+    }
 
     /// The server's clock, which is the test's.
     Timestamp Now() const {
@@ -84,15 +93,23 @@ protected:
         return Content;
     }
 
-    /// Before the sign-in: the built content, with the buildings' configuration passed through the edit.
-    void EditBuildings(const std::function<void(std::string&)>& edit) {
+    /// Before the sign-in: the built content, with one file passed through the edit.
+    void EditContent(const std::filesystem::path& file, const std::function<void(std::string&)>& edit) {
+        namespace fs = std::filesystem;
         OwnContent();
+        if (const fs::path folder = *file.begin(); fs::is_symlink(Content / folder)) {
+            fs::remove(Content / folder);
+            fs::copy(ContentFolder() / folder, Content / folder, fs::copy_options::recursive);
+        }
         std::stringstream text;
-        text << std::ifstream(Content / "Config" / "Buildings.json").rdbuf();
-        std::string buildings = text.str();
-        edit(buildings);
-        std::ofstream(Content / "Config" / "Buildings.json", std::ios::trunc) << buildings;
+        text << std::ifstream(Content / file).rdbuf();
+        std::string edited = text.str();
+        edit(edited);
+        std::ofstream(Content / file, std::ios::trunc) << edited;
     }
+
+    /// Before the sign-in: the built content, with the buildings' configuration passed through the edit.
+    void EditBuildings(const std::function<void(std::string&)>& edit) { EditContent("Config/Buildings.json", edit); }
 
     Construction& Building(std::string_view type) {
         for (const auto& [id, construction] : Driver().Constructions) {

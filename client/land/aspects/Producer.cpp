@@ -100,7 +100,6 @@ void Producer::ToggleBubble(bool active) {
 void Producer::UpdateError() {
     if (!_floatingBubbleConfig.IsActive) return;
     const bool can = CanPlayerCollectMoreResources();
-    if (can == !_floatingBubbleConfig.IsError) return;
     _floatingBubbleConfig.IsError = !can;
     _floatingBubbleConfig.OnClick = can ? std::function<void()>([this] { Collect(); }) : [] {};
     FloatingBubbleChanged.Raise(*this);

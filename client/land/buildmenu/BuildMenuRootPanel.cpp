@@ -19,6 +19,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/LocalizedText.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Box.h"
 #include "engine/ui/lists/ScrollList.h"
 #include "rules/config/ConstructionPrototype.h"
@@ -256,6 +257,48 @@ ui::Element BuildMenuRootTemplate(BuildMenuRootPanel& panel) {
                 .Height(kit::ListLength(1, CardLength)),
         }),
         kit::WindowSize::Wide);
+}
+
+void BuildMenuRootItem::Initialize(const IClientConfigProvider& configProvider) {
+    _configProvider = &configProvider;
+}
+
+void BuildMenuRootItem::LoadData(int index) {
+    const auto& categories = _configProvider->BuildMenuCategories().OrEmpty();
+    if (index < 0 || index >= std::ssize(categories)) return;
+    Title->SetText(categories[index].title);
+    Icon->SetSprite(ResourceManager::LoadConstructionIcon(categories[index].icon));
+}
+
+ui::Element BuildMenuRootItemTemplate(BuildMenuRootItem& item) {
+    const ui::Element look =
+        ui::Row({kit::Icon(item.Icon, kit::LargeIcon), kit::Heading(item.Title).Flex()}).Gap(kit::Gap);
+    return kit::Tappable<ui::Button>(item.Button, kit::Card(look)).Named("BuildMenuRootItem");
+}
+
+void BuildMenuCategoryPanel::LoadData(const BuildMenuCategoryData& category) {
+    Title->SetText(category.title);
+    Icon->SetSprite(ResourceManager::LoadConstructionIcon(category.icon));
+    List->Refill(std::make_shared<BuildMenuConstructionProvider>(category.items),
+                 static_cast<int>(category.items.OrEmpty().size()));
+}
+
+void BuildMenuCategoryPanel::OnEnable() {
+    List->RefreshRows();
+}
+
+void BuildMenuCategoryPanel::OnDisable() {
+    List->Clear();
+}
+
+ui::Element BuildMenuCategoryPanelTemplate(BuildMenuCategoryPanel& panel) {
+    return kit::Panel(
+               ui::Column({
+                   ui::Row({kit::Icon(panel.Icon), kit::Heading(panel.Title).Flex()}).Gap(kit::TightGap),
+                   kit::List(panel.List, ui::TemplateOf(BuildMenuConstructionTemplate), {.Direction = ui::Horizontal})
+                       .Height(kit::ListLength(1, CardLength)),
+               }))
+        .Named("BuildMenuCategoryPanel");
 }
 
 BuildMenuRootPanel& OpenBuildMenuRoot(UIManagerBase& uiManager) {

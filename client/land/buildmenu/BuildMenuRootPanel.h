@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+namespace EVCommon {
+struct BuildMenuCategoryData;
+}
+
 namespace engine::ui {
 class Box;
 class Button;
 class Image;
 class LocalizedText;
 class ScrollList;
+class Text;
 class Toggle;
 } // namespace engine::ui
 
@@ -113,6 +118,40 @@ private:
 };
 
 ui::Element BuildMenuRootTemplate(BuildMenuRootPanel& panel);
+
+/// A row that names one category, by its place among the categories. Its button does nothing.
+class BuildMenuRootItem final : public Component {
+public:
+    Handle<ui::Text> Title;
+    Handle<ui::Image> Icon;
+    Handle<ui::Button> Button;
+
+    void Initialize(const IClientConfigProvider& configProvider);
+
+    /// A place outside the categories changes nothing.
+    void LoadData(int index);
+
+private:
+    const IClientConfigProvider* _configProvider = nullptr;
+};
+
+ui::Element BuildMenuRootItemTemplate(BuildMenuRootItem& item);
+
+/// One category with a list of its buildings, filled again when the panel is shown and emptied when it is hidden.
+class BuildMenuCategoryPanel final : public Component {
+public:
+    Handle<ui::Text> Title;
+    Handle<ui::Image> Icon;
+    Handle<ui::ScrollList> List;
+
+    void LoadData(const BuildMenuCategoryData& category);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+ui::Element BuildMenuCategoryPanelTemplate(BuildMenuCategoryPanel& panel);
 
 /// Opens the build menu on its first tab.
 BuildMenuRootPanel& OpenBuildMenuRoot(UIManagerBase& uiManager);

@@ -1,6 +1,7 @@
 #include "client/land/encounters/Encounter.h"
 
 #include "client/core/assets/ResourceManager.h"
+#include "client/land/encounters/EncounterFactoryOptions.h"
 #include "client/land/grid/AbstractGrid.h"
 #include "client/land/level/ObjectLevelManagerBase.h"
 #include "client/land/selection/SelectionTracker.h"
@@ -105,9 +106,10 @@ void Encounter::OnDestroy() {
     _figureHandle.Release();
 }
 
-Encounter::Factory::Factory(const IConfigProvider& configProvider, ObjectLevelManagerBase& levelManager,
-                            SelectionTracker& selectionTracker)
-    : _configProvider(configProvider), _levelManager(levelManager), _selectionTracker(selectionTracker) {}
+Encounter::Factory::Factory(const IConfigProvider& configProvider, const EncounterFactoryOptions& options,
+                            ObjectLevelManagerBase& levelManager, SelectionTracker& selectionTracker)
+    : _configProvider(configProvider), _options(options), _levelManager(levelManager),
+      _selectionTracker(selectionTracker) {}
 
 bool Encounter::Factory::Knows(std::string_view type) const {
     return _configProvider.EncounterPrototypes().Get(type) != nullptr;
@@ -146,19 +148,20 @@ Task<Handle<Encounter>> Encounter::Factory::CreateAsync(LandEncounterItem item, 
 
     Object& iconObject = object.CreateChild("Icon");
     iconObject.SetLayer(object.GetLayer());
-    iconObject.SetLocalScale(IconScaleLand);
+    iconObject.SetLocalScale(_options.IconScaleLand);
     const auto* sprite = Assets::Current().Find<Sprite>(ResourceManager::LocateEncounterIcon(prototype->icon));
-    if (!sprite) sprite = Assets::Current().Find<Sprite>(ResourceManager::LocateEncounterIcon("default"));
+    if (!sprite) sprite = Assets::Current().Find<Sprite>(ResourceManager::LocateEncounterIcon(_options.DefaultIcon));
     auto& icon = iconObject.Add<SpriteRenderer>(sprite);
     icon.SetSortingLayer(engine::SortingLayer(SortingLayerIcon));
     if (sprite) iconObject.Add<CircleCollider>(std::min(sprite->Size().x, sprite->Size().y) / 2);
     handle->Icon = icon;
 
     iconObject.SetLocalPosition(handle->UpdateIconPosition(iconOnly));
-    if (handle->_mainAnimation) {
-        // The figure stands still under the appear clip and starts its idle loop once that has played.
-        handle->_mainAnimation->StopAt("idle");
-        handle->PlayAppearanceAnimation(std::string(AppearAnimation)).Forget();
+    if (!iconOnly) {
+        // The figure stands still under the appear clip and starts its idle loop once that has played. A figure
+        // without a clip has the puff all the same, and stays hidden.
+        if (handle->_mainAnimation) handle->_mainAnimation->StopAt("idle");
+        handle->PlayAppearanceAnimation(_options.AppearAnimation).Forget();
     }
 
     if (auto* previous = _levelManager->Encounters.Find(item.id)) {

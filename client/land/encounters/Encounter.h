@@ -17,6 +17,7 @@ class SpriteRenderer;
 
 namespace client {
 
+struct EncounterFactoryOptions;
 class ObjectLevelManagerBase;
 class SelectionTracker;
 
@@ -77,12 +78,8 @@ private:
 /// Makes encounters under the scene's driver and registers them there once their figure stands.
 class Encounter::Factory final : public Owner {
 public:
-    static constexpr Vec2 IconScaleLand{0.5f, 0.5f};
-    /// The effect played once as a figure shows up.
-    static constexpr std::string_view AppearAnimation = "appear";
-
-    Factory(const IConfigProvider& configProvider, ObjectLevelManagerBase& levelManager,
-            SelectionTracker& selectionTracker);
+    Factory(const IConfigProvider& configProvider, const EncounterFactoryOptions& options,
+            ObjectLevelManagerBase& levelManager, SelectionTracker& selectionTracker);
 
     bool Knows(std::string_view type) const;
 
@@ -91,6 +88,7 @@ public:
 
 private:
     const IConfigProvider& _configProvider;
+    const EncounterFactoryOptions& _options;
     Handle<ObjectLevelManagerBase> _levelManager;
     SelectionTracker& _selectionTracker;
 };

@@ -20,16 +20,22 @@ namespace client {
 
 using Anchor = AbstractGrid::AnchorType;
 
-Dungeon* Dungeon::Create(const LandDungeonItem& item, const IConfigProvider& configProvider,
-                         LandLevelManager& landLevelManager, INetworkManager& networkManager) {
-    const auto prototype = configProvider.DungeonPrototypes().Get(item.type);
+void Dungeon::Initialize(INetworkManager& networkManager, LandLevelManager& landLevelManager) {
+    _networkManager = &networkManager;
+    _landLevelManager = landLevelManager;
+}
+
+Dungeon::Factory::Factory(const IConfigProvider& configProvider, LandLevelManager& landLevelManager)
+    : _configProvider(configProvider), _landLevelManager(landLevelManager) {}
+
+Dungeon* Dungeon::Factory::Create(const LandDungeonItem& item) {
+    const auto prototype = _configProvider.DungeonPrototypes().Get(item.type);
     if (!prototype) return nullptr;
 
-    Object& object = landLevelManager.GetObject().CreateChild(item.type);
+    Object& object = _landLevelManager->GetObject().CreateChild(item.type);
     object.SetLayer(engine::Layer(Layer));
+    // Its network manager and driver come from the scene.
     auto& dungeon = object.Add<Dungeon>();
-    dungeon._landLevelManager = landLevelManager;
-    dungeon._networkManager = &networkManager;
     dungeon.SetGridPosition(item.pos);
     dungeon.Id = item.id;
     dungeon.Type = item.type;
@@ -63,9 +69,13 @@ void Dungeon::OnEndDrag(PointerEventData& event) {
     if (_landLevelManager) _landLevelManager->OnEndDrag(event);
 }
 
-ZoneBlocker& ZoneBlocker::Create(const LandZoneBlockerItem& item, Object& parent, GameController& gameController,
-                                 INetworkManager& networkManager, LandLevelManager& landLevelManager) {
-    Object& object = parent.CreateChild("ZoneBlocker");
+ZoneBlocker::Factory::Factory(Object& parent, GameController& gameController, INetworkManager& networkManager,
+                              LandLevelManager& landLevelManager)
+    : _parent(parent), _gameController(gameController), _networkManager(networkManager),
+      _landLevelManager(landLevelManager) {}
+
+ZoneBlocker& ZoneBlocker::Factory::Create(const LandZoneBlockerItem& item) {
+    Object& object = _parent->CreateChild("ZoneBlocker");
     object.SetLayer(engine::Layer(Layer));
     // One land cell, stretched by the zone's size about its place: the layout that servers send is made for that.
     const Vec2 cell(static_cast<float>(LandGrid::GridElementSize.x), static_cast<float>(LandGrid::GridElementSize.y));
@@ -77,9 +87,9 @@ ZoneBlocker& ZoneBlocker::Create(const LandZoneBlockerItem& item, Object& parent
     object.SetLocalScale({static_cast<float>(item.Size.x), static_cast<float>(item.Size.y)});
 
     auto& blocker = object.Add<ZoneBlocker>();
-    blocker._gameController = &gameController;
-    blocker._networkManager = &networkManager;
-    blocker._landLevelManager = landLevelManager;
+    blocker._gameController = &_gameController;
+    blocker._networkManager = &_networkManager;
+    blocker._landLevelManager = _landLevelManager;
     blocker.Config = item;
     blocker.SetGridPosition(item.Pos);
     return blocker;
@@ -101,13 +111,15 @@ void ZoneBlocker::OnPointerClick(PointerEventData&) {
     if (_gameController->IsCurrentLandOwner()) RequestRemove();
 }
 
-LandEntrance& LandEntrance::Create(const LandEntranceItem& item, Object& parent, INetworkManager& networkManager,
-                                   ObjectLevelManagerBase& levelManager) {
-    Object& object = parent.CreateChild("LandEntrance");
+LandEntrance::Factory::Factory(Object& parent, INetworkManager& networkManager, ObjectLevelManagerBase& levelManager)
+    : _parent(parent), _networkManager(networkManager), _levelManager(levelManager) {}
+
+LandEntrance& LandEntrance::Factory::Create(const LandEntranceItem& item) {
+    Object& object = _parent->CreateChild("LandEntrance");
     auto& entrance = object.Add<LandEntrance>();
-    entrance._networkManager = &networkManager;
+    entrance._networkManager = &_networkManager;
     entrance._landEntranceItem = item;
-    entrance._levelManager = levelManager;
+    entrance._levelManager = _levelManager;
     entrance.SetGridPosition(item.Pos);
     const ObjectTemplate* visual = ResourceManager::LoadLandEntrance(item.Type);
     if (!visual) visual = ResourceManager::LoadLandEntrance("default");

@@ -24,9 +24,9 @@ public:
     /// Of the land that it leads to.
     Guid Id;
 
-    /// Null when the type has no prototype.
-    static Dungeon* Create(const LandDungeonItem& item, const IConfigProvider& configProvider,
-                           LandLevelManager& landLevelManager, INetworkManager& networkManager);
+    class Factory;
+
+    void Initialize(INetworkManager& networkManager, LandLevelManager& landLevelManager);
 
     void SetGridPosition(Vector2i position) override;
     void OnPointerClick(PointerEventData& event) override;
@@ -39,6 +39,19 @@ private:
     INetworkManager* _networkManager = nullptr;
 };
 
+/// Makes the dungeons' entrances under the land's driver.
+class Dungeon::Factory final {
+public:
+    Factory(const IConfigProvider& configProvider, LandLevelManager& landLevelManager);
+
+    /// Null when the type has no prototype.
+    Dungeon* Create(const LandDungeonItem& item);
+
+private:
+    const IConfigProvider& _configProvider;
+    Handle<LandLevelManager> _landLevelManager;
+};
+
 /// A blocked part of the player's land, which the owner asks the server to clear.
 class ZoneBlocker final : public Placeable, public IPointerClickHandler {
 public:
@@ -47,8 +60,7 @@ public:
 
     LandZoneBlockerItem Config;
 
-    static ZoneBlocker& Create(const LandZoneBlockerItem& item, Object& parent, GameController& gameController,
-                               INetworkManager& networkManager, LandLevelManager& landLevelManager);
+    class Factory;
 
     void SetGridPosition(Vector2i position) override;
     void RequestRemove();
@@ -60,11 +72,25 @@ private:
     Handle<LandLevelManager> _landLevelManager;
 };
 
+/// Makes the blocked zones of the land under the scene's parent for them.
+class ZoneBlocker::Factory final {
+public:
+    Factory(Object& parent, GameController& gameController, INetworkManager& networkManager,
+            LandLevelManager& landLevelManager);
+
+    ZoneBlocker& Create(const LandZoneBlockerItem& item);
+
+private:
+    Handle<Object> _parent;
+    GameController& _gameController;
+    INetworkManager& _networkManager;
+    Handle<LandLevelManager> _landLevelManager;
+};
+
 /// A player's land on the world map; a tap visits it.
 class LandEntrance final : public Placeable, public IPointerClickHandler {
 public:
-    static LandEntrance& Create(const LandEntranceItem& item, Object& parent, INetworkManager& networkManager,
-                                ObjectLevelManagerBase& levelManager);
+    class Factory;
 
     const LandEntranceItem& Item() const { return _landEntranceItem; }
 
@@ -75,6 +101,19 @@ private:
     LandEntranceItem _landEntranceItem;
     Handle<ObjectLevelManagerBase> _levelManager;
     INetworkManager* _networkManager = nullptr;
+};
+
+/// Makes the lands of the world map under the scene's parent for them.
+class LandEntrance::Factory final {
+public:
+    Factory(Object& parent, INetworkManager& networkManager, ObjectLevelManagerBase& levelManager);
+
+    LandEntrance& Create(const LandEntranceItem& item);
+
+private:
+    Handle<Object> _parent;
+    INetworkManager& _networkManager;
+    Handle<ObjectLevelManagerBase> _levelManager;
 };
 
 } // namespace client

@@ -27,8 +27,11 @@ namespace client {
 
 void LandLevelManager::Initialize(GameController& gameController, INetworkManager& networkManager, UIManager& uiManager,
                                   LandCell::Pool& landCellPool, Construction::Factory& constructionFactory,
-                                  Encounter::Factory& encounterFactory, CameraController& cameraController,
+                                  Encounter::Factory& encounterFactory, Dungeon::Factory& dungeonFactory,
+                                  ZoneBlocker::Factory& zoneBlockerFactory, CameraController& cameraController,
                                   SelectionTracker& selectionTracker, QuestManager& questManager) {
+    _dungeonFactory = &dungeonFactory;
+    _zoneBlockerFactory = &zoneBlockerFactory;
     _gameController = &gameController;
     _networkManager = &networkManager;
     _uiManager = &uiManager;
@@ -131,11 +134,11 @@ Task<> LandLevelManager::LoadLand(Ref<LandPrototype> land, ProgressCallback prog
         co_await LoadEncounters(_encounterFactory, land->encounters.OrEmpty());
         step(3);
         for (const auto& item : land->dungeons.OrEmpty()) {
-            Dungeon::Create(item, _gameController->ConfigProvider(), *this, *_networkManager);
+            _dungeonFactory->Create(item);
         }
         step(4);
         for (const auto& item : land->ZoneBlockers.OrEmpty()) {
-            ZoneBlocker::Create(item, GetObject(), *_gameController, *_networkManager, *this);
+            _zoneBlockerFactory->Create(item);
         }
         step(5);
 

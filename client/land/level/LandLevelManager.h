@@ -2,6 +2,7 @@
 
 #include "client/land/constructions/Construction.h"
 #include "client/land/encounters/Encounter.h"
+#include "client/land/entrances/Entrances.h"
 #include "client/land/grid/LandGrid.h"
 #include "client/land/level/LandCell.h"
 #include "client/land/level/ObjectLevelManagerBase.h"
@@ -40,7 +41,8 @@ public:
 
     void Initialize(GameController& gameController, INetworkManager& networkManager, UIManager& uiManager,
                     LandCell::Pool& landCellPool, Construction::Factory& constructionFactory,
-                    Encounter::Factory& encounterFactory, CameraController& cameraController,
+                    Encounter::Factory& encounterFactory, Dungeon::Factory& dungeonFactory,
+                    ZoneBlocker::Factory& zoneBlockerFactory, CameraController& cameraController,
                     SelectionTracker& selectionTracker, QuestManager& questManager);
 
     Handle<TiledMap> AttachedMap;
@@ -104,6 +106,8 @@ private:
     LandCell::Pool* _landCellPool = nullptr;
     Construction::Factory* _constructionFactory = nullptr;
     Encounter::Factory* _encounterFactory = nullptr;
+    Dungeon::Factory* _dungeonFactory = nullptr;
+    ZoneBlocker::Factory* _zoneBlockerFactory = nullptr;
     QuestManager* _questManager = nullptr;
 
     InstanceHandle _mapHandle;

@@ -4,6 +4,7 @@
 #include "client/core/network/INetworkManager.h"
 #include "client/core/state/GameController.h"
 #include "client/core/text/LocalizationConst.h"
+#include "client/land/encounters/EncounterFactoryOptions.h"
 #include "client/land/grid/AbstractGrid.h"
 #include "client/land/level/ObjectLevelManagerBase.h"
 #include "client/land/selection/SelectionTracker.h"
@@ -23,30 +24,37 @@
 
 namespace client {
 
-GlobalProducer& GlobalProducer::Create(Ref<const GlobalProducerPrototype> prototype, GlobalProducerConfig config,
-                                       Object& parent, GameController& gameController, INetworkManager& networkManager,
-                                       SelectionTracker& selectionTracker, ObjectLevelManagerBase& levelManager) {
+GlobalProducer::Factory::Factory(Object& parent, GameController& gameController, INetworkManager& networkManager,
+                                 SelectionTracker& selectionTracker, ObjectLevelManagerBase& levelManager,
+                                 const EncounterFactoryOptions& encounterFactoryOptions)
+    : _parent(parent), _gameController(gameController), _networkManager(networkManager),
+      _selectionTracker(selectionTracker), _levelManager(levelManager),
+      _encounterFactoryOptions(encounterFactoryOptions) {}
+
+GlobalProducer& GlobalProducer::Factory::Create(Ref<const GlobalProducerPrototype> prototype,
+                                                GlobalProducerConfig config) {
     // Set up before it first runs, so that its animation follows the state from the start.
-    Object& object = parent.CreateChild(prototype->Type);
+    Object& object = _parent->CreateChild(prototype->Type);
     object.SetActive(false);
     object.SetLayer(engine::Layer(Layer));
     auto& producer = object.Add<GlobalProducer>();
-    producer._gameController = &gameController;
-    producer._networkManager = &networkManager;
-    producer._selectionTracker = &selectionTracker;
+    producer._gameController = &_gameController;
+    producer._networkManager = &_networkManager;
+    producer._selectionTracker = &_selectionTracker;
+    producer._encounterFactoryOptions = &_encounterFactoryOptions;
     producer._prototype = prototype;
     producer._config = config;
     producer.Placeable::SetGridPosition(prototype->Position);
     object.SetPosition(
-        levelManager.Grid().GridPointToWorldPoint(prototype->Position, AbstractGrid::AnchorType::Default));
+        _levelManager->Grid().GridPointToWorldPoint(prototype->Position, AbstractGrid::AnchorType::Default));
     if (prototype->ProduceResources && !prototype->ProduceResources->resources.OrEmpty().empty()) {
         producer._icon = prototype->ProduceResources->resources.OrEmpty().begin()->first;
     }
     producer.NameTable = LocalizationConst::CollectionClient;
     producer.NameKey = prototype->Name;
     producer.StateProvider = &producer;
-    producer.Listen(gameController.ResourcesChanged, [&producer] { producer.UpdateError(); });
-    producer.Listen(gameController.ResourceLimitsChanged, [&producer] { producer.UpdateError(); });
+    producer.Listen(_gameController.ResourcesChanged, [&producer] { producer.UpdateError(); });
+    producer.Listen(_gameController.ResourceLimitsChanged, [&producer] { producer.UpdateError(); });
     producer.Listen(producer.StateChanged, [&producer] { producer.SyncEncounterState(); });
     try {
         producer.StateChanged.Raise();
@@ -116,7 +124,6 @@ void GlobalProducer::SyncEncounterState() {
             look.SetLayerRecursively(GetObject().GetLayer());
             _producerVisual = look;
             MainRenderer = look.Get<Renderer>();
-            InitRenderer(MainRenderer, GetObject());
         }
     } else if (!killed) {
         Ref<const GlobalProducerPrototype::EncounterVariant> variant;
@@ -130,21 +137,25 @@ void GlobalProducer::SyncEncounterState() {
         if (!isSame) {
             if (_defendersIcon) _defendersIcon->Destroy();
             _defendersIcon = nullptr;
-            _currentVariant = variant;
-            // Without defenders that the player can fight, the default icon stands there.
-            const auto encounter = GetEncounterPrototype();
-            Object& icon = GetObject().CreateChild("DefendersIcon");
-            icon.SetLayer(GetObject().GetLayer());
-            icon.SetLocalScale(IconScaleWorld);
-            auto& assets = Assets::Current();
-            const Sprite* sprite =
-                encounter ? assets.Find<Sprite>(ResourceManager::LocateEncounterIcon(encounter->icon)) : nullptr;
-            if (!sprite) sprite = assets.Find<Sprite>(ResourceManager::LocateEncounterIcon("default"));
-            auto& renderer = icon.Add<SpriteRenderer>(sprite);
-            renderer.SetSortingLayer(engine::SortingLayer(SortingLayerIcon));
-            if (sprite) icon.Add<CircleCollider>(std::min(sprite->Size().x, sprite->Size().y) / 2);
-            _defendersIcon = icon;
-            MainRenderer = &renderer;
+            // Defenders that nobody can fight, or none at all, give nothing to tap.
+            const auto encounter =
+                variant ? _gameController->ConfigProvider().EncounterPrototypes().Get(variant->Type) : nullptr;
+            if (encounter) {
+                Object& icon = GetObject().CreateChild("DefendersIcon");
+                icon.SetLayer(GetObject().GetLayer());
+                icon.SetLocalScale(_encounterFactoryOptions->IconScaleWorld);
+                auto& assets = Assets::Current();
+                const Sprite* sprite = assets.Find<Sprite>(ResourceManager::LocateEncounterIcon(encounter->icon));
+                if (!sprite) {
+                    sprite = assets.Find<Sprite>(
+                        ResourceManager::LocateEncounterIcon(_encounterFactoryOptions->DefaultIcon));
+                }
+                auto& renderer = icon.Add<SpriteRenderer>(sprite);
+                renderer.SetSortingLayer(engine::SortingLayer(SortingLayerIcon));
+                if (sprite) icon.Add<CircleCollider>(std::min(sprite->Size().x, sprite->Size().y) / 2);
+                _defendersIcon = icon;
+                MainRenderer = &renderer;
+            }
         }
         _currentVariant = variant;
     }

@@ -16,6 +16,7 @@ class SpriteRenderer;
 
 namespace client {
 
+struct EncounterFactoryOptions;
 class GameController;
 class INetworkManager;
 class ObjectLevelManagerBase;
@@ -30,11 +31,8 @@ public:
     static constexpr std::string_view Layer = "Constructions";
     static constexpr std::string_view SortingLayerIcon = "Encounters";
     static constexpr float UpdatePeriod = 1;
-    static constexpr Vec2 IconScaleWorld{0.75f, 0.75f};
 
-    static GlobalProducer& Create(Ref<const GlobalProducerPrototype> prototype, GlobalProducerConfig config,
-                                  Object& parent, GameController& gameController, INetworkManager& networkManager,
-                                  SelectionTracker& selectionTracker, ObjectLevelManagerBase& levelManager);
+    class Factory;
 
     Guid Id() const { return _prototype->Id; }
     /// The defenders to fight; absent when none can be fought.
@@ -67,6 +65,8 @@ protected:
 private:
     void UpdateError();
 
+    friend class Factory;
+
     Ref<const GlobalProducerPrototype> _prototype;
     GlobalProducerConfig _config;
     Ref<const GlobalProducerPrototype::EncounterVariant> _currentVariant;
@@ -77,7 +77,26 @@ private:
     GameController* _gameController = nullptr;
     INetworkManager* _networkManager = nullptr;
     SelectionTracker* _selectionTracker = nullptr;
+    const EncounterFactoryOptions* _encounterFactoryOptions = nullptr;
     float _lastUpdateTime = 1;
+};
+
+/// Makes the producers of the world map under the scene's parent for them.
+class GlobalProducer::Factory final {
+public:
+    Factory(Object& parent, GameController& gameController, INetworkManager& networkManager,
+            SelectionTracker& selectionTracker, ObjectLevelManagerBase& levelManager,
+            const EncounterFactoryOptions& encounterFactoryOptions);
+
+    GlobalProducer& Create(Ref<const GlobalProducerPrototype> prototype, GlobalProducerConfig config);
+
+private:
+    Handle<Object> _parent;
+    GameController& _gameController;
+    INetworkManager& _networkManager;
+    SelectionTracker& _selectionTracker;
+    Handle<ObjectLevelManagerBase> _levelManager;
+    const EncounterFactoryOptions& _encounterFactoryOptions;
 };
 
 } // namespace client

@@ -42,12 +42,17 @@ void MapInterface::OnCreate() {
 
 void MapUIManager::Initialize(GameController& gameController, SelectionTracker& selectionTracker,
                               MapLevelManager& levelManager, FloatingBubbleDirector& floatingBubbleDirector,
-                              FloatingTextDirector& floatingTextDirector) {
+                              FloatingTextDirector& floatingTextDirector, client::ConstructionTitle& constructionTitle,
+                              client::EncounterInterface& encounterInterface) {
     _gameController = &gameController;
     _selectionTracker = &selectionTracker;
     _levelManager = &levelManager;
     _floatingBubbleDirector = &floatingBubbleDirector;
     _floatingTextDirector = &floatingTextDirector;
+    ConstructionTitle = constructionTitle;
+    EncounterInterface = encounterInterface;
+    encounterInterface.GetObject().SetActive(false);
+    constructionTitle.Hide();
 }
 
 void MapUIManager::OnCreate() {

@@ -56,7 +56,10 @@ public:
     Handle<client::ConstructionTitle> ConstructionTitle;
 
     void Initialize(GameController& gameController, SelectionTracker& selectionTracker, MapLevelManager& levelManager,
-                    FloatingBubbleDirector& floatingBubbleDirector, FloatingTextDirector& floatingTextDirector);
+                    FloatingBubbleDirector& floatingBubbleDirector, FloatingTextDirector& floatingTextDirector,
+                    client::ConstructionTitle& constructionTitle, client::EncounterInterface& encounterInterface);
+
+    FloatingBubbleDirector& FloatingBubbles() const { return *_floatingBubbleDirector; }
 
 protected:
     void OnCreate() override;

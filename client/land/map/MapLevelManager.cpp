@@ -20,11 +20,15 @@ namespace client {
 
 void MapLevelManager::Initialize(GameController& gameController, INetworkManager& networkManager,
                                  CameraController& cameraController, Encounter::Factory& encounterFactory,
-                                 QuestManager& questManager, SelectionTracker& selectionTracker) {
+                                 LandEntrance::Factory& landEntranceFactory,
+                                 GlobalProducer::Factory& globalProducerFactory, QuestManager& questManager,
+                                 SelectionTracker& selectionTracker) {
     _gameController = &gameController;
     _networkManager = &networkManager;
     Camera = &cameraController;
     _encounterFactory = &encounterFactory;
+    _landEntranceFactory = &landEntranceFactory;
+    _globalProducerFactory = &globalProducerFactory;
     _questManager = &questManager;
     Selection = &selectionTracker;
 }
@@ -37,7 +41,7 @@ void MapLevelManager::OnCreate() {
 void MapLevelManager::LoadGlobalProducers() {
     const auto player = _gameController->Player();
     const auto composition = _gameController->ConfigProvider().GlobalMapComposition();
-    if (!player || !composition || !GlobalProducersParent) return;
+    if (!player || !composition) return;
     for (const auto& prototype : composition->Producers.OrEmpty()) {
         if (!prototype) continue;
         try {
@@ -53,9 +57,7 @@ void MapLevelManager::LoadGlobalProducer(const Ref<const GlobalProducerPrototype
     if (!_gameController->GetUnmetPreconditions(prototype->AvailabilityPreconditions).OrEmpty().empty()) return;
     const auto& states = player.GlobalMapState;
     const GlobalProducerConfig* stored = states && states->Producers ? states->Producers.Find(prototype->Id) : nullptr;
-    auto& producer =
-        GlobalProducer::Create(prototype, stored ? *stored : GlobalProducerConfig{}, *GlobalProducersParent,
-                               *_gameController, *_networkManager, *Selection, *this);
+    auto& producer = _globalProducerFactory->Create(prototype, stored ? *stored : GlobalProducerConfig{});
     if (auto* existing = GlobalProducers.Find(prototype->Id)) {
         *existing = producer;
     } else {
@@ -103,23 +105,21 @@ Task<> MapLevelManager::Load() {
 void MapLevelManager::LoadPlayerLandEntry() {
     const auto player = _gameController->Player();
     const auto composition = _gameController->ConfigProvider().GlobalMapComposition();
-    if (!player || !composition || !composition->PlayerLandEntry || !LandEntranceParent) return;
-    LandEntrance::Create({.Id = player->Id, .Type = "home", .Pos = composition->PlayerLandEntry->Position},
-                         *LandEntranceParent, *_networkManager, *this);
+    if (!player || !composition || !composition->PlayerLandEntry) return;
+    _landEntranceFactory->Create({.Id = player->Id, .Type = "home", .Pos = composition->PlayerLandEntry->Position});
 }
 
 void MapLevelManager::LoadFriendLandEntries() {
     const auto player = _gameController->Player();
     const auto composition = _gameController->ConfigProvider().GlobalMapComposition();
-    if (!player || !composition || !LandEntranceParent) return;
+    if (!player || !composition) return;
     const auto& friends = player->Friends.OrEmpty();
     const auto& entries = composition->FriendLandEntries.OrEmpty();
     const std::size_t count = std::min(friends.size(), entries.size());
     for (std::size_t i = 0; i < count; ++i) {
         const auto& entry = entries[i];
         if (!entry || !_gameController->GetUnmetPreconditions(entry->Preconditions).OrEmpty().empty()) continue;
-        LandEntrance::Create({.Id = friends[i], .Type = "b_hq", .Pos = entry->Position}, *LandEntranceParent,
-                             *_networkManager, *this);
+        _landEntranceFactory->Create({.Id = friends[i], .Type = "b_hq", .Pos = entry->Position});
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "client/land/encounters/Encounter.h"
+#include "client/land/entrances/Entrances.h"
 #include "client/land/grid/LandGrid.h"
 #include "client/land/level/ObjectLevelManagerBase.h"
+#include "client/land/map/GlobalProducer.h"
 #include "engine/input/Handlers.h"
 #include "rules/base/OrderedMap.h"
 
@@ -21,7 +23,6 @@ class SpriteRenderer;
 namespace client {
 
 class GameController;
-class GlobalProducer;
 class INetworkManager;
 class QuestManager;
 
@@ -32,16 +33,13 @@ public:
 
     /// Its bounds bound the camera and fix the grid's origin.
     Handle<SpriteRenderer> LevelRenderer;
-    /// Where the land entrances and the producers stand.
-    Handle<Object> LandEntranceParent;
-    Handle<Object> GlobalProducersParent;
-
     /// By their prototype's id.
     OrderedMap<Guid, Handle<GlobalProducer>> GlobalProducers;
     Event<GlobalProducer&> GlobalProducerAdded;
 
     void Initialize(GameController& gameController, INetworkManager& networkManager, CameraController& cameraController,
-                    Encounter::Factory& encounterFactory, QuestManager& questManager,
+                    Encounter::Factory& encounterFactory, LandEntrance::Factory& landEntranceFactory,
+                    GlobalProducer::Factory& globalProducerFactory, QuestManager& questManager,
                     SelectionTracker& selectionTracker);
 
     const std::string& MapName() const override { return _mapName; }
@@ -66,6 +64,8 @@ private:
     GameController* _gameController = nullptr;
     INetworkManager* _networkManager = nullptr;
     Encounter::Factory* _encounterFactory = nullptr;
+    LandEntrance::Factory* _landEntranceFactory = nullptr;
+    GlobalProducer::Factory* _globalProducerFactory = nullptr;
     QuestManager* _questManager = nullptr;
     MapGrid _grid;
     std::string _mapName = FixedMapName;

@@ -116,9 +116,20 @@ void MoveIndicators::ApplyToConstruction(const Construction& construction) {
     place(TopLeft, p - Vector2i{w, h / 2}, alongY);
 }
 
-void MoveInterfacePanel::Initialize(LandLevelManager& landLevelManager, SelectionTracker& selectionTracker) {
+void MoveInterfacePanel::Initialize(LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
+                                    ConfirmMovePanel& confirmPanel) {
     _landLevelManager = &landLevelManager;
     _selectionTracker = &selectionTracker;
+    ConfirmPanel = confirmPanel;
+    confirmPanel.GetObject().SetActive(false);
+}
+
+MoveInterfacePanel& MoveInterfacePanel::Make(Object& parent) {
+    Object& object = parent.CreateChild("MoveInterfacePanel");
+    object.SetActive(false);
+    auto& panel = object.Add<MoveInterfacePanel>();
+    panel.MoveIndicators = MoveIndicators::Make(object);
+    return panel;
 }
 
 void MoveInterfacePanel::OnEnable() {

@@ -71,7 +71,11 @@ public:
     Handle<client::MoveIndicators> MoveIndicators;
     Handle<ConfirmMovePanel> ConfirmPanel;
 
-    void Initialize(LandLevelManager& landLevelManager, SelectionTracker& selectionTracker);
+    void Initialize(LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
+                    ConfirmMovePanel& confirmPanel);
+
+    /// The overlay with its arrows, which stand in the world beside the building while it moves.
+    static MoveInterfacePanel& Make(Object& parent);
 
     /// Takes the arrows back from the building.
     void Detach();

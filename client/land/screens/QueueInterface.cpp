@@ -108,10 +108,12 @@ void QueueUnitRow::LoadUnit(std::string unitId, QueueAspect& aspect) {
     }
 
     const auto player = _gameController->Player();
-    const UnitConfig units = player && player->army ? player->army.Get(_internalName) : UnitConfig{};
+    const UnitConfig* entry = player && player->army ? player->army.Find(_internalName) : nullptr;
+    const UnitConfig units = entry ? *entry : UnitConfig{};
     TitleLocalized->SetReferenceKey(prototype->name);
     Icon->SetSprite(ResourceManager::LoadUnitIcon(prototype->icon));
-    RankLevel->SetNumber(units.Level > 0 ? units.Level : 1);
+    // A unit still to be trained counts as rank 1; a wounded one shows the rank it has.
+    RankLevel->SetNumber(entry || isHealer ? units.Level : 1);
     if (isHealer && units.DeadCount > 1) {
         UnitCount->SetText(fmt::format("x{}", units.DeadCount));
     } else {
@@ -213,6 +215,7 @@ void QueueSlotRow::Load(QueueAspect& aspect, int slot) {
         Slider->SetValue(static_cast<float>(_queueItem->Duration()) - remaining);
         Unit->SetActive(true);
         ShowReady(remaining <= 0);
+        Slider->GetObject().SetActive(!_isReady || !IsHealer(aspect));
         Update();
     } else if (slot < max) {
         CurrentState = State::Empty;
@@ -236,14 +239,19 @@ void QueueSlotRow::ShowReady(bool isReady) {
     // A trained unit says it is ready; a healed one just drops its bar.
     ReadyText->GetObject().SetActive(isReady && !isHealer);
     ElapsedText->GetObject().SetActive(!isReady || isHealer);
-    Slider->GetObject().SetActive(!isReady || !isHealer);
     // A healed unit's row keeps its time, run out, where the bar stood.
     if (isReady && _queueItem)
         _timeHelper->WriteSecondsTo(*ElapsedText, _queueItem->SecondsRemainAt(_gameController->CurrentServerTime()));
 }
 
 void QueueSlotRow::Update() {
-    if (CurrentState != State::Unit || !_queueItem || _isReady) return;
+    if (CurrentState != State::Unit || !_queueItem) return;
+    const bool isHealer = _aspect && IsHealer(*_aspect);
+    if (_isReady) {
+        // A healed unit's bar stands full for the frame in which the job ends, and goes in the next.
+        if (isHealer) Slider->GetObject().SetActive(false);
+        return;
+    }
     const auto remaining = static_cast<float>(_queueItem->SecondsRemainAt(_gameController->CurrentServerTime()));
     Slider->SetValue(static_cast<float>(_queueItem->Duration()) - remaining);
     if (remaining <= 0) {
@@ -251,7 +259,6 @@ void QueueSlotRow::Update() {
         return;
     }
     // A healing job shows the nearest whole second; a training job drops the fraction.
-    const bool isHealer = _aspect && IsHealer(*_aspect);
     _timeHelper->WriteSecondsTo(*ElapsedText, isHealer ? std::nearbyint(remaining) : remaining);
     SpeedUpCost->SetNumber(GameLogic::ConvertTimeToSpecialCurrency(remaining));
 }
@@ -299,8 +306,6 @@ void QueueInterface::Refresh() {
     const Construction& construction = _aspect->GetConstruction();
     const bool isHealer = IsHealer(*_aspect);
     QueueListView->Refill(std::make_shared<SlotSource>(*_aspect), isHealer ? HealerSlots : 1);
-    // The healer's first slot stands last, beside the total: the running jobs and the free slots are what to see.
-    if (isHealer) QueueListView->ScrollTo(HealerSlots - 1);
 
     std::vector<std::string> units;
     if (isHealer) {

@@ -54,6 +54,7 @@ public:
 
     /// An empty id shows an empty place.
     void LoadUnit(std::string unitId, QueueAspect& aspect);
+    const std::string& UnitId() const { return _internalName; }
 
 protected:
     void OnCreate() override;

@@ -29,7 +29,13 @@ namespace client {
 void UIManager::Initialize(GameController& gameController, Camera& camera, Renderer2DRaycaster& raycaster,
                            LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
                            FloatingTextDirector& floatingTextDirector, FloatingBubbleDirector& floatingBubbleDirector,
-                           UpgradingBar::Pool& upgradingBarPool) {
+                           UpgradingBar::Pool& upgradingBarPool, client::ConstructionTitle& constructionTitle,
+                           client::EncounterInterface& encounterInterface, client::MoveInterfacePanel& moveInterface,
+                           Lazy<IUnitInterfacePanel> unitInterfacePanel) {
+    ConstructionTitle = constructionTitle;
+    EncounterInterface = encounterInterface;
+    MoveInterfacePanel = moveInterface;
+    UnitInterfacePanel = unitInterfacePanel;
     _floatingBubbleDirector = &floatingBubbleDirector;
     _upgradingBarPool = &upgradingBarPool;
     _gameController = &gameController;
@@ -38,6 +44,15 @@ void UIManager::Initialize(GameController& gameController, Camera& camera, Rende
     _landLevelManager = &landLevelManager;
     _selectionTracker = &selectionTracker;
     _floatingTextDirector = &floatingTextDirector;
+    CloseEncounterInterface();
+    constructionTitle.Hide();
+    // Shown only in move mode.
+    moveInterface.GetObject().SetActive(false);
+}
+
+void UIManager::OpenUnitInterfacePanel(const UnitFullInformation& unit, bool isPlayerControllable) {
+    OpenModal(UnitInterfacePanel->PanelObject());
+    UnitInterfacePanel->LoadData(unit, isPlayerControllable, true);
 }
 
 void UIManager::OnCreate() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "client/core/modal/IPlayerScreens.h"
 #include "client/core/modal/UIManagerBase.h"
 #include "client/land/aspects/UpgradingBar.h"
+#include "engine/injection/Arguments.h"
 #include "engine/input/Handlers.h"
 #include "engine/tasks/Task.h"
 #include "rules/base/Collections.h"
@@ -40,14 +42,20 @@ public:
     void Initialize(GameController& gameController, engine::Camera& camera, Renderer2DRaycaster& raycaster,
                     LandLevelManager& landLevelManager, SelectionTracker& selectionTracker,
                     FloatingTextDirector& floatingTextDirector, FloatingBubbleDirector& floatingBubbleDirector,
-                    UpgradingBar::Pool& upgradingBarPool);
+                    UpgradingBar::Pool& upgradingBarPool, client::ConstructionTitle& constructionTitle,
+                    client::EncounterInterface& encounterInterface, client::MoveInterfacePanel& moveInterface,
+                    Lazy<IUnitInterfacePanel> unitInterfacePanel);
 
     Handle<LandInterfacePanel> LandInterface;
     Handle<client::ConstructionInterfacePanel> ConstructionInterfacePanel;
+    /// The unit details screen, made when first opened.
+    Lazy<IUnitInterfacePanel> UnitInterfacePanel;
     Handle<client::ConstructionTitle> ConstructionTitle;
     Handle<client::MoveInterfacePanel> MoveInterfacePanel;
     Handle<client::EncounterInterface> EncounterInterface;
 
+    /// Shows the unit on top of the stack, with its actions allowed.
+    void OpenUnitInterfacePanel(const UnitFullInformation& unit, bool isPlayerControllable);
     void OpenEncounterInterface(Encounter& encounter);
     void CloseEncounterInterface();
 
@@ -67,6 +75,8 @@ public:
 
     void InstantiateUpgradeBar(Upgradable* upgradable);
     void RemoveUpgradeBar(Upgradable* upgradable);
+
+    FloatingBubbleDirector& FloatingBubbles() const { return *_floatingBubbleDirector; }
 
 protected:
     void OnCreate() override;

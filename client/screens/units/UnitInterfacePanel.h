@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core/modal/IPlayerScreens.h"
 #include "client/core/units/UnitFullInformation.h"
 #include "client/core/widgets/CatalogImage.h"
 #include "engine/drawing/Sprite.h"
@@ -23,7 +24,7 @@ struct UnitResist {
 
 /// One unit type as the player holds it, or a unit in a battle: its rank, stats, resistances, skills with a preview
 /// of the cells each one hits, and the rank upgrade.
-class UnitInterfacePanel final : public Component {
+class UnitInterfacePanel final : public Component, public IUnitInterfacePanel {
 public:
     Handle<ui::LocalizedText> TitleLocalized;
     Handle<ui::Image> Image;
@@ -52,7 +53,8 @@ public:
 
     void Initialize(GameController& gameController, MiniBattleView& miniBattleView);
 
-    void LoadData(const UnitFullInformation& unit, bool isPlayerControllable, bool canDoActions);
+    Object& PanelObject() override { return GetObject(); }
+    void LoadData(const UnitFullInformation& unit, bool isPlayerControllable, bool canDoActions) override;
 
     int ActiveSkill() const { return _activeSkill; }
     void SetActiveSkill(int index);

@@ -1,9 +1,13 @@
+#include "client/core/camera/CameraController.h"
+#include "client/core/input/Renderer2DRaycaster.h"
 #include "client/core/loading/SceneLoader.h"
+#include "client/core/login/LoginInterface.h"
 #include "client/core/network/NetworkManager.h"
 #include "client/core/services/KnownPlayersCache.h"
 #include "client/core/state/GameController.h"
 #include "client/land/map/GlobalProducer.h"
 #include "client/land/map/MapLevelManager.h"
+#include "engine/drawing/Camera.h"
 #include "engine/platform/Application.h"
 #include "engine/signin/SignInServices.h"
 #include "localserver/LocalServer.h"
@@ -102,6 +106,16 @@ TEST_F(StartupTest, AReconnectBringsBothHeadersAndTheWaitingRequestsAndKeepsTheS
     EXPECT_TRUE(std::holds_alternative<GuildSearchRequest>(server.Requests()[0]));
     EXPECT_NE(Game().Player(), profile);
     EXPECT_THAT(LogLines, Each(Not(StartsWith("Loading scene"))));
+}
+
+TEST_F(StartupTest, TheLoadingSceneHoldsOnlyItsCameraAndTheLoginScreen) {
+    Launch();
+    StepUntil([&] { return IsShown("RegisterButton"); });
+    ASSERT_EQ(ActiveScene(), "LoadingScene");
+    EXPECT_TRUE(TryResolve<Camera>());
+    EXPECT_TRUE(TryResolve<LoginInterface>());
+    EXPECT_FALSE(TryResolve<CameraController>());
+    EXPECT_FALSE(TryResolve<Renderer2DRaycaster>());
 }
 
 TEST_F(StartupTest, RefusedCredentialsLeadBackToTheLoginAndOnToTheLandAgain) {

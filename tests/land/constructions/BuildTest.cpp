@@ -1,7 +1,14 @@
+#include "client/core/assets/ResourceManager.h"
+#include "client/core/config/IClientConfigProvider.h"
 #include "client/core/modal/UIManagerBase.h"
 #include "client/land/buildmenu/BuildMenuRootPanel.h"
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/lists/ScrollList.h"
 #include "rules/config/ConstructionPrototype.h"
 #include "tests/land/LandTest.h"
 
@@ -91,6 +98,41 @@ TEST_F(BuildTest, TheMenuOpensAtTheBuildingThatAnOrderAsksFor) {
     const Task<> missing = ShowConstructionInBuildMenu(Resolve<UIManagerBase>(), "b_nowhere");
     EXPECT_TRUE(missing.IsDone());
     EXPECT_EQ(menu.CurrentBuildMenuCategory, 0);
+}
+
+TEST_F(BuildTest, ACategoryRowNamesTheCategoryAtItsPlaceAndPassesOverOthers) {
+    SignIn();
+    const auto& categories = Game().ConfigProvider().BuildMenuCategories().OrEmpty();
+    ASSERT_GE(categories.size(), 2u);
+    auto& row = Instantiate(ui::TemplateOf(BuildMenuRootItemTemplate), Get("ScreenCanvas"));
+    Step();
+    row.LoadData(1);
+    EXPECT_EQ(row.Title->GetText(), categories[1].title);
+    EXPECT_EQ(row.Icon->GetSprite(), ResourceManager::LoadConstructionIcon(categories[1].icon));
+    for (const int outside : {-1, static_cast<int>(categories.size())}) {
+        row.LoadData(outside);
+        EXPECT_EQ(row.Title->GetText(), categories[1].title);
+    }
+    const std::size_t sent = server.Requests().size();
+    Tap(row.Button->GetObject());
+    Settle();
+    EXPECT_THAT(Resolve<UIManagerBase>().ModalStack(), IsEmpty());
+    EXPECT_EQ(server.Requests().size(), sent);
+}
+
+TEST_F(BuildTest, ACategoryPanelListsTheCategorysBuildingsWhileItIsShown) {
+    SignIn();
+    const auto& category = Game().ConfigProvider().BuildMenuCategories().OrEmpty().at(0);
+    auto& panel = Instantiate(ui::TemplateOf(BuildMenuCategoryPanelTemplate), Get("ScreenCanvas"));
+    panel.LoadData(category);
+    Step(2);
+    EXPECT_EQ(panel.Title->GetText(), category.title);
+    EXPECT_EQ(panel.Icon->GetSprite(), ResourceManager::LoadConstructionIcon(category.icon));
+    EXPECT_EQ(panel.List->Count(), std::ssize(category.items.OrEmpty()));
+    EXPECT_THAT(FindAll("BuildMenuCategoryPanel/BuildMenuConstructionItem"), Not(IsEmpty()));
+
+    panel.GetObject().SetActive(false);
+    EXPECT_EQ(panel.List->Count(), 0);
 }
 
 } // namespace

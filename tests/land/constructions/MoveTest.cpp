@@ -116,7 +116,7 @@ TEST_F(MoveTest, WhileABuildingIsMovedTheOthersTakeNoTaps) {
     SignIn();
     Construction& cottage = Building("b_cottage");
     Construction& sawmill = Building("b_sawmill");
-    ASSERT_TRUE(Resolve<FloatingBubbleDirector>().ViewOf(sawmill.FloatingBubbleProvider()));
+    ASSERT_TRUE(Bubbles().ViewOf(sawmill.FloatingBubbleProvider()));
     Scroll({960, 540}, -10);
     DragToMiddle(Driver().GetObject(), (cottage.GetObject().Position() + sawmill.GetObject().Position()) / 2.0f);
     // A point of its ground where nothing stands before it.

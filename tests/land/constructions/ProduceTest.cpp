@@ -39,7 +39,7 @@ TEST_F(ProduceTest, AProducerOffersItsGoodsOnTheHourAndTheyFloatUpWhenCollected)
     SavePicture("produced");
     const int gold = Game().Player()->resources.Get("gold");
 
-    auto& director = Resolve<FloatingBubbleDirector>();
+    auto& director = Bubbles();
     FloatingBubbleView* bubble = director.ViewOf(cottage.FloatingBubbleProvider());
     ASSERT_TRUE(bubble);
     Tap(bubble->GetObject());
@@ -117,7 +117,7 @@ TEST_F(ProduceTest, ABubbleOffScreenStandsStillUntilItComesBackIntoView) {
     Construction& cottage = Building("b_cottage");
     Skip(1h);
     Step();
-    FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider());
+    FloatingBubbleView* bubble = Bubbles().ViewOf(cottage.FloatingBubbleProvider());
     ASSERT_TRUE(bubble);
     EXPECT_TRUE(bubble->IsEnabled());
 
@@ -147,7 +147,7 @@ TEST_F(ProduceTest, AFullBuildingGoesBackToWorkWhenTheServerAnswersItsCollection
     const auto* figure = cottage.MainRenderer->GetObject().Get<ClipPlayer>();
     ASSERT_TRUE(figure);
     EXPECT_EQ(figure->CurrentSequence().Name, "idle");
-    FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider());
+    FloatingBubbleView* bubble = Bubbles().ViewOf(cottage.FloatingBubbleProvider());
     ASSERT_TRUE(bubble);
 
     server.IsPaused = true;
@@ -168,12 +168,58 @@ TEST_F(ProduceTest, AFullStorehouseMarksTheBubbleAndATapTakesNothing) {
     Construction& cottage = Building("b_cottage");
     Skip(2h);
     Step();
-    auto& director = Resolve<FloatingBubbleDirector>();
+    auto& director = Bubbles();
     ASSERT_TRUE(director.ViewOf(cottage.FloatingBubbleProvider()));
     EXPECT_TRUE(cottage.FloatingBubbleProvider()->GetFloatingBubble().IsError);
     Tap(director.ViewOf(cottage.FloatingBubbleProvider())->GetObject());
     Settle();
     EXPECT_THAT(server.Received<ConstructionResourceCollectRequest>(), IsEmpty());
+}
+
+TEST_F(ProduceTest, EveryChangeOfTheResourcesRetellsAShownBubbleAndOnlyAFullStorehouseMarksIt) {
+    RestartProduction();
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    ASSERT_TRUE(cottage.Producer);
+    int told = 0;
+    const auto watch = cottage.Producer->FloatingBubbleChanged.Subscribe([&] { ++told; });
+
+    // Hidden, the bubble has nothing to tell.
+    server.Push(PlayerDeltaUpdateResponse{.Data = {.ResourcesChanged = {{"gold", 10}}}});
+    Step(2);
+    EXPECT_EQ(told, 0);
+
+    Skip(1h);
+    Step();
+    ASSERT_TRUE(cottage.Producer->GetFloatingBubble().IsActive);
+    told = 0;
+    const int limit = Game().Player()->resourceLimits.Get("gold");
+    for (const auto& [gold, isError] : {std::pair{20, false}, {30, false}, {limit, true}, {limit, true}, {0, false}}) {
+        SCOPED_TRACE(gold);
+        const int before = told;
+        server.Push(PlayerDeltaUpdateResponse{.Data = {.ResourcesChanged = {{"gold", gold}}}});
+        Step(2);
+        EXPECT_EQ(told, before + 1);
+        EXPECT_EQ(cottage.Producer->GetFloatingBubble().IsError, isError);
+    }
+}
+
+TEST_F(ProduceTest, AStorehouseWhoseHoursTimesItsRateOutgrowTheIntegersIsFull) {
+    EditBuildings([](std::string& buildings) {
+        const std::string cottage = R"("producer": { "resources": { "gold": 60 }, "limit": { "gold": 240 } })";
+        const std::size_t at = buildings.find(cottage);
+        ASSERT_NE(at, std::string::npos);
+        buildings.replace(at, cottage.size(),
+                          R"("producer": { "resources": { "gold": 2000000000 }, "limit": { "gold": 240 } })");
+    });
+    RestartProduction();
+    server.EditProfile([&](EVCommon::Player& player) { ItemOf(player, "b_cottage").producer->StartedAt = Now() - 2h; });
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    ASSERT_TRUE(cottage.Producer);
+    // Four thousand million wrapped in 32 bits is below the limit, and the building would work on.
+    EXPECT_TRUE(cottage.Producer->IsFulfilled());
+    EXPECT_EQ(cottage.Producer->GetState(), ConstructionState::Idling);
 }
 
 TEST_F(ProduceTest, TheBuildingsOwnStorehouseHoldsThePremiumCurrencyButThePlayersNeverFillsWithIt) {
@@ -193,7 +239,7 @@ TEST_F(ProduceTest, TheBuildingsOwnStorehouseHoldsThePremiumCurrencyButThePlayer
     ASSERT_TRUE(cottage.Producer);
     EXPECT_EQ(cottage.MainRenderer->GetObject().Require<ClipPlayer>().CurrentSequence().Name, "work");
     // The player has no limit of the premium currency, and room for the gold.
-    ASSERT_TRUE(Resolve<FloatingBubbleDirector>().ViewOf(cottage.FloatingBubbleProvider()));
+    ASSERT_TRUE(Bubbles().ViewOf(cottage.FloatingBubbleProvider()));
     EXPECT_FALSE(cottage.FloatingBubbleProvider()->GetFloatingBubble().IsError);
 
     // Thirty of the premium currency fill the building, while its gold has room until 240.

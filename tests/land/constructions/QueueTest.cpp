@@ -1,6 +1,7 @@
 #include "client/core/kit/Theme.h"
 #include "client/land/aspects/QueueAspect.h"
 #include "client/land/screens/QueueInterface.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/LocalizedText.h"
 #include "engine/ui/layout/Box.h"
@@ -237,6 +238,50 @@ TEST_F(QueueTest, TheHealerOpensOnItsRunningJobAndFreeSlotRatherThanOnTheLockedO
     };
     EXPECT_THAT(shownStates(), Contains(QueueSlotRow::State::Unit));
     EXPECT_TRUE(IsShown("HealerInterfacePanel/RemoveButton"));
+}
+
+TEST_F(QueueTest, AHealedUnitsBarStandsFullForTheFrameItsJobEndsAndGoesInTheNext) {
+    SignIn();
+    Construction& infirmary = Building("b_infirmary");
+    ASSERT_NO_FATAL_FAILURE(HealOneAt(infirmary));
+    const QueueSlotRow* job = nullptr;
+    for (engine::Object* object : FindAll("HealerInterfacePanel/QueueSlotRow")) {
+        const auto& row = object->Require<QueueSlotRow>();
+        if (row.CurrentState == QueueSlotRow::State::Unit) job = &row;
+    }
+    ASSERT_TRUE(job);
+    const auto& slider = *job->Slider;
+    ASSERT_TRUE(slider.GetObject().IsActiveSelf());
+
+    // One frame that passes the job's end.
+    Skip(10s);
+    EXPECT_TRUE(job->SuccessButton->GetObject().IsActiveSelf());
+    EXPECT_TRUE(slider.GetObject().IsActiveSelf());
+    EXPECT_EQ(slider.Value(), slider.MaxValue());
+    Step();
+    EXPECT_FALSE(slider.GetObject().IsActiveSelf());
+}
+
+TEST_F(QueueTest, ATrainerRowShowsRankOneForAUnitThePlayerHasNoneOfAndEveryRowTheRankAsItStands) {
+    // A record that says rank 0, as a server may send it.
+    server.SetUnits("u_ranger", {.Level = 0, .AliveCount = 1, .TrainedCount = 3, .DeadCount = 2});
+    SignIn();
+    const auto rankOf = [&](std::string_view screen, std::string_view unit) {
+        for (engine::Object* object : FindAll(std::string(screen) + "/QueueUnitRow")) {
+            const auto& row = object->Require<QueueUnitRow>();
+            if (row.UnitId() == unit) return row.RankLevel->GetText();
+        }
+        return std::string("no row");
+    };
+    DoubleTapOn(Building("b_barracks"));
+    EXPECT_EQ(rankOf("TrainerPanel", "u_ranger"), "0");
+    EXPECT_EQ(rankOf("TrainerPanel", "u_sapper"), "1");
+    PressBack();
+
+    Tap(Building("b_infirmary").GetObject());
+    Tap("HealButton");
+    Step(2);
+    EXPECT_EQ(rankOf("HealerInterfacePanel", "u_ranger"), "0");
 }
 
 TEST_F(QueueTest, AUnitNotYetUnlockedSaysWhyWithoutRankOrPriceAndIgnoresTaps) {

@@ -32,7 +32,7 @@ TEST_F(UpgradeTest, ABarCountsDownTheUpgradeAndABubbleCollectsIt) {
     EXPECT_TRUE(hq.Upgradable->IsUpgrading());
     ASSERT_TRUE(hq.Upgradable->UpgradingBar);
     EXPECT_THAT(TextOf(hq.Upgradable->UpgradingBar->GetObject()), HasSubstr("59"));
-    auto& bubbles = Resolve<FloatingBubbleDirector>();
+    auto& bubbles = Bubbles();
     EXPECT_FALSE(bubbles.ViewOf(hq.FloatingBubbleProvider()));
     SavePicture("upgrade_running");
 
@@ -187,6 +187,11 @@ TEST_F(UpgradeTest, AMarkFromTheLandsPoolShowsOverABuildingWhoseNextLevelIsOpen)
     ASSERT_TRUE(cottage.Upgradable->IsUpgrading());
     EXPECT_FALSE(cottage.GetObject().GetInChildren<ReadyToUpgradeMark>(Include::Inactive))
         << "back in the pool, as the level after the one being built is not open";
+    // The pool has no parent of its own: a free mark waits at the scene's root.
+    const Object& root = Driver().GetObject().GetScene().Root();
+    const Object* waiting = root.Find("ReadyToUpgradeMark");
+    ASSERT_TRUE(waiting);
+    EXPECT_FALSE(waiting->IsActiveSelf());
 
     // The land built anew takes its marks from a pool of its own, and makes only what it shows.
     Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Id});

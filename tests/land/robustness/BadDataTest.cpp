@@ -1,6 +1,8 @@
 #include "client/land/bubbles/FloatingBubbleView.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/selection/SelectionTracker.h"
+#include "engine/clips/ClipPlayer.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "rules/player/PlayerDeltaUpdate.h"
 #include "tests/land/LandTest.h"
@@ -270,7 +272,7 @@ TEST_F(BadDataTest, LeavingTheLandWithTimersAndQuestionsPendingIsClean) {
     Skip(1h);
     Step(5);
     Construction& hq = Building("b_hq");
-    EXPECT_TRUE(Resolve<FloatingBubbleDirector>().ViewOf(hq.FloatingBubbleProvider()));
+    EXPECT_TRUE(Bubbles().ViewOf(hq.FloatingBubbleProvider()));
 }
 
 TEST_F(BadDataTest, ALandThatCannotStandGivesWayToOneThatCan) {
@@ -330,6 +332,24 @@ TEST_F(BadDataTest, ANeighboursLandThatCannotStandLeadsToTheMapWhenTheWayHomeIsL
     server.IsPaused = false;
     WaitForScene(GameController::SceneMap);
     EXPECT_THAT(TakeProblems(), Each(HasSubstr("Missing asset: m_nowhere")));
+}
+
+TEST_F(BadDataTest, AnEncounterWhoseFigureHasNoClipShowsUpInAPuffAllTheSameAndStaysHidden) {
+    // The arena's figure, drawn without its clip.
+    EditContent("Unit/u_barricade_front.object.json", [](std::string& figure) { figure = "{}"; });
+    SignIn();
+    ASSERT_EQ(Driver().Encounters.size(), 1u);
+    const Handle<Encounter> encounter = Driver().Encounters.begin()->second;
+    const auto puff = [&] { return encounter->GetObject().GetInChildren<ClipPlayer>(Include::Inactive); };
+    ASSERT_TRUE(puff()) << "the appear clip plays over any figure";
+    EXPECT_TRUE(puff()->IsPlaying());
+
+    StepUntil([&] { return puff() == nullptr; }, 5s);
+    for (const Renderer* renderer : encounter->GetObject().GetAllInChildren<Renderer>(Include::Inactive)) {
+        if (renderer != static_cast<const Renderer*>(encounter->Icon.Get()))
+            EXPECT_FALSE(renderer->GetObject().IsActiveInHierarchy());
+    }
+    EXPECT_TRUE(encounter->Icon->GetObject().IsActiveInHierarchy());
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(GestureTest, TheWheelAndAPinchZoomTheLandWhereverTheyStartOnIt) {
     // With the goods of the head start waiting, so that the sawmill shows its bubble.
     SignIn();
     Construction& sawmill = Building("b_sawmill");
-    const FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(sawmill.FloatingBubbleProvider());
+    const FloatingBubbleView* bubble = Bubbles().ViewOf(sawmill.FloatingBubbleProvider());
     ASSERT_TRUE(bubble);
     ASSERT_FALSE(Driver().Encounters.empty());
     const Object& map = Driver().AttachedMap->GetObject();
@@ -100,10 +100,11 @@ TEST_F(GestureTest, TheWheelAndAPinchZoomTheWorldMapWhereverTheyStartOnIt) {
     WaitForScene("MapScene");
     auto& map = Resolve<MapLevelManager>();
     ASSERT_FALSE(map.GlobalProducers.empty());
-    ASSERT_FALSE(map.LandEntranceParent->Children().empty());
+    const auto entrances = Get("MapLevelManager/LandEntrances").Children();
+    ASSERT_FALSE(entrances.empty());
     const Object& ground = Get("MapLevelManager/Background");
     ExpectEachZooms(ground, {{"background", &ground},
-                             {"entrance", map.LandEntranceParent->Children().front()},
+                             {"entrance", entrances.front()},
                              {"producer", &map.GlobalProducers.begin()->second->GetObject()}});
 }
 

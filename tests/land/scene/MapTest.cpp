@@ -140,7 +140,7 @@ TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
 
     GlobalProducer& beatenProducer = **map.GlobalProducers.Find(beaten);
     EXPECT_TRUE(beatenProducer.IsEncounterKilled());
-    auto& bubbles = Resolve<FloatingBubbleDirector>();
+    auto& bubbles = Bubbles();
     FloatingBubbleView* bubble = bubbles.ViewOf(&beatenProducer);
     ASSERT_TRUE(bubble);
     DragToMiddle(Get("MapLevelManager/Background"), bubble->GetObject().Position());
@@ -167,6 +167,33 @@ TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
     EXPECT_THAT(server.Received<EncounterEnterRequest>(), ElementsAre(Field(&EncounterEnterRequest::Id, guarded)));
 }
 
+TEST_F(MapTest, DefendersThatCannotBeFoughtShowNoIconToTap) {
+    // The timber camp's defenders are of no known encounter, and the iron pit's both want a headquarters of rank 9.
+    EditContent("Config/GlobalMap.json", [](std::string& map) {
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{R"({ "t": "e_poachers", "con": [] })",
+                                                                           R"({ "t": "e_nowhere", "con": [] })"},
+                                       {R"("con": "b_hq", "l": 4)", R"("con": "b_hq", "l": 9)"},
+                                       {R"({ "t": "e_diggers", "con": [] })",
+                                        R"({ "t": "e_diggers", "con": [{ "type": 1, "con": "b_hq", "l": 9 }] })"}}) {
+            const std::size_t at = map.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            map.replace(at, from.size(), to);
+        }
+    });
+    SignIn();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    auto& map = Resolve<MapLevelManager>();
+    for (const char* id : {"353c1707-a4a4-5825-92a4-a686caa4b230", "031e14df-b780-51a9-aa4d-1aa6538ad4ad"}) {
+        SCOPED_TRACE(id);
+        const auto* producer = map.GlobalProducers.Find(Guid::Parse(id));
+        ASSERT_TRUE(producer && *producer);
+        EXPECT_FALSE((*producer)->IsEncounterKilled());
+        EXPECT_FALSE((*producer)->GetEncounterPrototype());
+        EXPECT_EQ((*producer)->GetObject().Find("DefendersIcon"), nullptr);
+    }
+}
+
 TEST_F(MapTest, AFullProducerGoesBackToWorkOnceItsGoodsAreCollected) {
     // The iron pit's storage holds six hours.
     const Guid pit = Guid::Parse("031e14df-b780-51a9-aa4d-1aa6538ad4ad");
@@ -184,7 +211,7 @@ TEST_F(MapTest, AFullProducerGoesBackToWorkOnceItsGoodsAreCollected) {
     ASSERT_TRUE(figure);
     EXPECT_EQ(figure->CurrentSequence().Name, "idle");
 
-    FloatingBubbleView* bubble = Resolve<FloatingBubbleDirector>().ViewOf(&producer);
+    FloatingBubbleView* bubble = Bubbles().ViewOf(&producer);
     ASSERT_TRUE(bubble);
     Tap(bubble->GetObject());
     Settle();

@@ -1,5 +1,6 @@
 #include "client/core/state/GameController.h"
 #include "client/core/units/UnitFullInformation.h"
+#include "client/land/ui/UIManager.h"
 #include "client/screens/units/MiniBattleView.h"
 #include "client/screens/units/UnitUpgradeControls.h"
 #include "tests/screens/ScreensTest.h"
@@ -290,6 +291,22 @@ TEST_F(ArmyTest, APromotionCollectedOnTheUnitsScreenShowsTheNewRanksStatsAndSkil
     EXPECT_EQ(TextOf("UnitInterfacePanel/Rank"), "2");
     EXPECT_EQ(TextOf("HP/Value"), "60");
     EXPECT_EQ(TextOf("SkillPreviewDamage/Value"), "20-28");
+}
+
+TEST_F(ArmyTest, TheLandsManagerOpensTheUnitDetailsOnTopOfItsStackWithTheirActionsAllowed) {
+    Start();
+    auto& land = Resolve<client::UIManager>();
+    land.OpenUnitInterfacePanel({.Config = {.Level = 1},
+                                 .InternalName = "u_captain",
+                                 .Prototype = Game().ConfigProvider().UnitPrototypes().at("u_captain")},
+                                true);
+    Step(2);
+    ASSERT_TRUE(IsShown("UnitInterfacePanel"));
+    EXPECT_EQ(TextOf("UnitInterfacePanel/Title"), "Captain Marlow");
+    ASSERT_FALSE(land.ModalStack().empty());
+    EXPECT_EQ(land.ModalStack().back().Get(), &Get("UnitInterfacePanel"));
+    // The player's own unit, with its rank's progress to show.
+    EXPECT_TRUE(IsShown("UnitInterfacePanel/ExpBar"));
 }
 
 } // namespace

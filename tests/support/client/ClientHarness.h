@@ -41,6 +41,12 @@ public:
         return ActiveContainer().Resolve<T>();
     }
 
+    /// Null where nothing is bound.
+    template <class T>
+    T* TryResolve() const {
+        return ActiveContainer().TryResolve<T>();
+    }
+
     client::GameController& Game() const;
 
     /// Lets all that is on the wire arrive, without a frame passing.
