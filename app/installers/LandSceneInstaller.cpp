@@ -63,6 +63,7 @@ void LandSceneInstaller(Scene& scene) {
 
     auto& title = ui::TemplateOf(ConstructionTitleTemplate)(canvases.WorldCanvas);
     title.GetObject().SetActive(false);
+    title.ContextButtons = context.Buttons;
     uiManager.ConstructionTitle = title;
 
     container.BindTemplate<ConstructionInfoInterface>(ui::TemplateOf(ConstructionInfoTemplate), canvases.ScreenCanvas);

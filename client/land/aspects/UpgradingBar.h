@@ -34,6 +34,12 @@ public:
     void RemoveBar();
     void UpdateTimerGUI();
 
+    /// While that is shown, the countdown stands just above it rather than under it; empty for nothing.
+    void KeepAbove(Handle<Object> obstacle) { _keepAbove = std::move(obstacle); }
+    /// Stands over its building, or above what it keeps above. What keeps clear of the countdown calls this first, so
+    /// that the order of their updates does not matter.
+    void Place();
+
     /// Refreshes once a second of real time, without a task of its own for each bar.
     void Update() override;
     /// Keeps its size on the screen, whatever the zoom.
@@ -46,10 +52,17 @@ private:
     CameraController* _cameraController = nullptr;
     Pool* _pool = nullptr;
     Handle<Upgradable> _upgradable;
+    /// The middle of the building, where the countdown stands when nothing is in its way.
+    Vec2 _home{0};
+    Handle<Object> _keepAbove;
     Subscriptions _subscriptions;
     double _nextRefresh = 0;
 };
 
 ui::Element UpgradingBarTemplate(UpgradingBar& bar);
+
+/// How far up, in screen pixels, a mark over the world that would cover `area` goes to stand above `obstacle`, with a
+/// gap between them: 0 where the obstacle is hidden or they do not meet.
+float RiseAbove(const Rect& area, const Object& obstacle);
 
 } // namespace client

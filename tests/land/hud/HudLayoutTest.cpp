@@ -4,6 +4,7 @@
 #include "client/land/hud/LandInterfacePanel.h"
 #include "client/land/move/ConstructionTitle.h"
 #include "client/land/ui/UIManager.h"
+#include "engine/drawing/Graphics.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Control.h"
@@ -91,6 +92,36 @@ TEST_F(HudLayoutTest, NothingOfTheHudOrTheSelectedBuildingsPlateLiesOnAnother) {
         };
         ExpectApart(marks, Hud());
         ExpectApart(marks, PiecesOf(Resolve<UIManager>().ConstructionInterfacePanel->GetObject()));
+    });
+}
+
+TEST_F(HudLayoutTest, ABuildingLowInTheViewKeepsItsPlateAndCountdownAboveItsButtons) {
+    server.EditProfile([&](EVCommon::Player& player) {
+        LandCompositionItem& cottage = ItemOf(player, "b_cottage");
+        cottage.upgradeConfig = MakeRef<UpgradeConfig>();
+        cottage.upgradeConfig->StartUpgrade(Now(), 3600);
+    });
+    SignIn();
+    Construction& cottage = Building("b_cottage");
+    const ConstructionInterfacePanel& context = *Resolve<UIManager>().ConstructionInterfacePanel;
+    AtEveryShape("low", [&] {
+        // The view goes as far as it can towards bringing the cottage under the middle of the buttons.
+        const Vec2 screen = Graphics::Current().ScreenSize();
+        const Vec2 from = PointOn(cottage.GetObject());
+        Drag(from, {screen.x / 2, screen.y * 0.05f});
+        Tap(cottage.GetObject());
+        Wait(500ms);
+        ASSERT_TRUE(IsShown("SpeedUpButton"));
+        const Bounds bounds = cottage.GetBounds();
+        ASSERT_LT(ScreenPointOf({bounds.Center().x, bounds.Max.y}).y, AreaOf(*context.Buttons).Max.y);
+
+        const std::vector<Piece> marks = {
+            {"plate", AreaOf(Resolve<UIManager>().ConstructionTitle->GetObject())},
+            {"countdown", AreaOf(cottage.Upgradable->Bar->GetObject())},
+        };
+        ExpectApart(marks, marks);
+        ExpectApart(marks, Hud());
+        ExpectApart(marks, PiecesOf(context.GetObject()));
     });
 }
 
