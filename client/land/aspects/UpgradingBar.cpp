@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Box.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace client {
@@ -35,7 +36,7 @@ void UpgradingBar::Load(Pool& pool, Upgradable& upgradable) {
     Object& building = upgradable.GetConstruction().GetObject();
     const auto* collider = building.GetInChildren<Collider>();
     _home = collider ? collider->GetBounds().Center() : Vec2(building.Position());
-    _keepAbove = nullptr;
+    _buttons = nullptr;
     GetObject().SetPosition(Vec3(_home, 0));
 
     _upgradable = upgradable;
@@ -64,11 +65,11 @@ void UpgradingBar::LateUpdate() {
 
 void UpgradingBar::Place() {
     GetObject().SetPosition(Vec3(_home, 0));
-    if (!_keepAbove || !_cameraController) return;
+    if (!_buttons || !_cameraController) return;
     const Camera& camera = _cameraController->GetCamera();
     const Vec2 middle = camera.WorldToScreenPoint(_home);
     const float rise =
-        RiseAbove(Rect::FromCenter(middle, GetObject().Require<ui::Box>().ScreenRect().Size()), *_keepAbove);
+        RiseClear(Rect::FromCenter(middle, GetObject().Require<ui::Box>().ScreenRect().Size()), camera, _buttons.Get());
     if (rise > 0) GetObject().SetPosition(Vec3(camera.ScreenToWorldPoint(middle + Vec2(0, rise)), 0));
 }
 
@@ -83,7 +84,7 @@ void UpgradingBar::RemoveBar() {
     if (_upgradable) _upgradable->Bar = nullptr;
     _subscriptions.Clear();
     _upgradable = nullptr;
-    _keepAbove = nullptr;
+    _buttons = nullptr;
     Slider->SetValue(0);
     Time->SetText("");
     if (_pool) _pool->Despawn(*this);
@@ -104,6 +105,14 @@ float RiseAbove(const Rect& area, const Object& obstacle) {
     const float lowest = below.Max.y + kit::TightGap * ui::ScreenCanvas::Scale();
     const bool meet = area.Min.x < below.Max.x && below.Min.x < area.Max.x && area.Min.y < lowest;
     return meet ? lowest - area.Min.y : 0;
+}
+
+float RiseClear(const Rect& area, const Camera& camera, const Object* buttons) {
+    const float scale = ui::ScreenCanvas::Scale();
+    const float foot = camera.PixelArea().Min.y + (kit::ScreenMargin + kit::HudFoot + kit::TightGap) * scale;
+    const float rise = std::max(foot - area.Min.y, 0.f);
+    if (!buttons) return rise;
+    return rise + RiseAbove({area.Min + Vec2(0, rise), area.Max + Vec2(0, rise)}, *buttons);
 }
 
 } // namespace client

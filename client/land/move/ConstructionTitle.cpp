@@ -41,22 +41,21 @@ void ConstructionTitle::LateUpdate() {
     const float zoom = _cameraController->ScreenScale();
     GetObject().SetLocalScale({zoom, zoom});
 
-    // Over a building low in the view the plate and the countdown rise above the context buttons; near the top the
-    // plate comes down over the building, rather than under the HUD's counters.
+    // Over a building low in the view the plate and the countdown rise above the HUD's bottom row and the context
+    // buttons; near the top the plate comes down over the building, rather than under the HUD's counters.
     const Camera& camera = _cameraController->GetCamera();
     const Vec2 size = GetObject().Require<ui::Box>().ScreenRect().Size();
     const Vec2 foot = camera.WorldToScreenPoint(_foot);
     Rect area{{foot.x - size.x / 2, foot.y}, {foot.x + size.x / 2, foot.y + size.y}};
-    const auto riseAbove = [&](const Object& obstacle) {
-        const float rise = RiseAbove(area, obstacle);
-        area.Min.y += rise;
-        area.Max.y += rise;
+    const auto rise = [&area](float by) {
+        area.Min.y += by;
+        area.Max.y += by;
     };
-    if (ContextButtons) riseAbove(*ContextButtons);
+    rise(RiseClear(area, camera, ContextButtons.Get()));
     if (UpgradingBar* countdown = Countdown()) {
-        countdown->KeepAbove(ContextButtons);
+        countdown->KeepClearOf(ContextButtons);
         countdown->Place();
-        riseAbove(countdown->GetObject());
+        rise(RiseAbove(area, countdown->GetObject()));
     }
 
     const float highest =
@@ -74,7 +73,7 @@ UpgradingBar* ConstructionTitle::Countdown() const {
 }
 
 void ConstructionTitle::LetCountdownGo() {
-    if (UpgradingBar* countdown = Countdown()) countdown->KeepAbove(nullptr);
+    if (UpgradingBar* countdown = Countdown()) countdown->KeepClearOf(nullptr);
     _upgradable = nullptr;
 }
 

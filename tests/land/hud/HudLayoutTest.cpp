@@ -95,7 +95,7 @@ TEST_F(HudLayoutTest, NothingOfTheHudOrTheSelectedBuildingsPlateLiesOnAnother) {
     });
 }
 
-TEST_F(HudLayoutTest, ABuildingLowInTheViewKeepsItsPlateAndCountdownAboveItsButtons) {
+TEST_F(HudLayoutTest, ABuildingLowInTheViewKeepsItsPlateAndCountdownAboveTheButtons) {
     server.EditProfile([&](EVCommon::Player& player) {
         LandCompositionItem& cottage = ItemOf(player, "b_cottage");
         cottage.upgradeConfig = MakeRef<UpgradeConfig>();
@@ -105,23 +105,25 @@ TEST_F(HudLayoutTest, ABuildingLowInTheViewKeepsItsPlateAndCountdownAboveItsButt
     Construction& cottage = Building("b_cottage");
     const ConstructionInterfacePanel& context = *Resolve<UIManager>().ConstructionInterfacePanel;
     AtEveryShape("low", [&] {
-        // The view goes as far as it can towards bringing the cottage under the middle of the buttons.
-        const Vec2 screen = Graphics::Current().ScreenSize();
-        const Vec2 from = PointOn(cottage.GetObject());
-        Drag(from, {screen.x / 2, screen.y * 0.05f});
-        Tap(cottage.GetObject());
-        Wait(500ms);
-        ASSERT_TRUE(IsShown("SpeedUpButton"));
-        const Bounds bounds = cottage.GetBounds();
-        ASSERT_LT(ScreenPointOf({bounds.Center().x, bounds.Max.y}).y, AreaOf(*context.Buttons).Max.y);
+        // The view goes as far as it can towards bringing the cottage under the context buttons, then under the HUD's
+        // bottom row, and the cottage is chosen there.
+        for (const Vec2 place : {Vec2(0.5f, 0.05f), Vec2(0.9f, 0.05f)}) {
+            SCOPED_TRACE(fmt::format("towards {} {}", place.x, place.y));
+            Drag(PointOn(cottage.GetObject()), Graphics::Current().ScreenSize() * place);
+            Tap(cottage.GetObject());
+            Wait(500ms);
+            ASSERT_TRUE(IsShown("SpeedUpButton"));
+            const Bounds bounds = cottage.GetBounds();
+            ASSERT_LT(ScreenPointOf({bounds.Center().x, bounds.Max.y}).y, AreaOf(*context.Buttons).Max.y);
 
-        const std::vector<Piece> marks = {
-            {"plate", AreaOf(Resolve<UIManager>().ConstructionTitle->GetObject())},
-            {"countdown", AreaOf(cottage.Upgradable->Bar->GetObject())},
-        };
-        ExpectApart(marks, marks);
-        ExpectApart(marks, Hud());
-        ExpectApart(marks, PiecesOf(context.GetObject()));
+            const std::vector<Piece> marks = {
+                {"plate", AreaOf(Resolve<UIManager>().ConstructionTitle->GetObject())},
+                {"countdown", AreaOf(cottage.Upgradable->Bar->GetObject())},
+            };
+            ExpectApart(marks, marks);
+            ExpectApart(marks, Hud());
+            ExpectApart(marks, PiecesOf(context.GetObject()));
+        }
     });
 }
 
