@@ -20,9 +20,16 @@ protected:
     }
 };
 
+// The close button stands inside the frame's top right corner: where a window reaches up to the HUD's counters, nothing
+// of it lies on them. The title and the content keep clear of it.
+constexpr float CornerInset = 8;
+constexpr float CornerReach = CornerInset + TouchSize + TightGap;
+// How far down the middle of the title's banner stands from the frame's top.
+constexpr float BannerDrop = 28;
+
 ui::Element Sized(const ui::Element& frame, WindowSize size) {
     constexpr float LargeWidth = 1800;
-    constexpr float LargeHeight = 1120;
+    constexpr float LargeHeight = 1140;
 
     switch (size) {
     case WindowSize::Small: return frame.MaxWidth(1000).AlignY(0.5f);
@@ -39,8 +46,8 @@ ui::Element Backdrop() {
 
 ui::Element CloseButton(ui::Slot<ui::Button> button) {
     return IconButton(std::move(button), glyphs::Cross, Tone::Danger)
-        .Pin(ui::TopRight, ui::Center)
-        .Offset(-26, -22)
+        .Pin(ui::TopRight, ui::TopRight)
+        .Offset(-CornerInset, -CornerInset)
         .Named("CloseButton");
 }
 
@@ -52,16 +59,17 @@ ui::Element Screen(ui::Element backdrop, const Words& title, ui::Element content
                                    .MinSize(560, 0)
                                    .Height(108)
                                    .AlignX(0.5f);
-    const ui::Element heading = ui::Stack({banner}).Anchors({ui::TopLeft, ui::TopRight}).Margin({96, 0}).Offset(0, -20);
+    const ui::Element heading =
+        ui::Stack({banner}).Anchors({ui::TopLeft, ui::TopRight}).Margin({CornerReach, 0}).Offset(0, -BannerDrop);
 
     const ui::Element frame = ui::Stack({std::move(content), heading})
                                   .Holding(std::move(buttons))
                                   .Background("Sprites/Ui/window")
-                                  .Padding({60, 92, 60, 58})
+                                  .Padding({60, CornerReach, 60, 58})
                                   .BlockTaps()
                                   .Add<WindowEntrance>()
                                   .Named("Window");
-    return ui::Stack({std::move(backdrop), Sized(frame, size)}).Padding({48, 52, 48, 24});
+    return ui::Stack({std::move(backdrop), Sized(frame, size)}).Padding({48, 32, 48, 24});
 }
 
 ui::Element Surface(const char* sprite, ui::Insets padding, ui::Element content) {

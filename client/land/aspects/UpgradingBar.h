@@ -6,6 +6,10 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/Element.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace engine::ui {
 class Slider;
 class Text;
@@ -34,6 +38,13 @@ public:
     void RemoveBar();
     void UpdateTimerGUI();
 
+    /// For the selected building's countdown: it keeps above the HUD's bottom row, and above these context buttons
+    /// where it would lie under them. Empty for none of that.
+    void KeepClearOf(Handle<Object> buttons) { _buttons = std::move(buttons); }
+    /// Stands over its building, or as near as it keeps clear. What keeps clear of the countdown calls this first, so
+    /// that the order of their updates does not matter.
+    void Place();
+
     /// Refreshes once a second of real time, without a task of its own for each bar.
     void Update() override;
     /// Keeps its size on the screen, whatever the zoom.
@@ -46,10 +57,21 @@ private:
     CameraController* _cameraController = nullptr;
     Pool* _pool = nullptr;
     Handle<Upgradable> _upgradable;
+    /// The middle of the building, where the countdown stands when nothing is in its way.
+    Vec2 _home{0};
+    Handle<Object> _buttons;
     Subscriptions _subscriptions;
     double _nextRefresh = 0;
 };
 
 ui::Element UpgradingBarTemplate(UpgradingBar& bar);
+
+/// How far up, in screen pixels, a mark over the world that would cover `area` goes to stand above `obstacle`, with a
+/// gap between them: 0 where the obstacle is hidden or they do not meet.
+float RiseAbove(const Rect& area, const Object& obstacle);
+
+/// The same, for a mark over the selected building: above the HUD's bottom row, and above its context buttons where
+/// they meet, if it has them.
+float RiseClear(const Rect& area, const Camera& camera, const Object* buttons);
 
 } // namespace client

@@ -130,6 +130,7 @@ ui::Element ConstructionInterfaceTemplate(ConstructionInterfacePanel& panel) {
                  button(panel.MoveButton, "MoveButton", "move", "ui.construction.move"),
                  button(panel.ChopButton, "ChopButton", "chop", "ui.construction.chop"),
              })
+             .Bind(panel.Buttons)
              .At(ui::Bottom)
              .Margin({0, 0, 0, kit::HudFoot})});
 }

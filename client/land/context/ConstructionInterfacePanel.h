@@ -32,6 +32,8 @@ public:
     Handle<ui::Button> InfoButton;
     Handle<ui::Button> CollectButton;
     Handle<ui::Image> CollectButtonIcon;
+    /// The row that holds the buttons.
+    Handle<Object> Buttons;
 
     void Initialize(GameController& gameController, INetworkManager& networkManager, LandLevelManager& landLevelManager,
                     SelectionTracker& selectionTracker, UIManagerBase& uiManager);

@@ -33,6 +33,8 @@ void UIManager::Initialize(GameController& gameController, Camera& camera, Rende
                            client::EncounterInterface& encounterInterface, client::MoveInterfacePanel& moveInterface,
                            Lazy<IUnitInterfacePanel> unitInterfacePanel) {
     ConstructionTitle = constructionTitle;
+    // The selected building's plate rises above the context buttons, which only the land has.
+    if (ConstructionInterfacePanel) ConstructionTitle->ContextButtons = ConstructionInterfacePanel->Buttons;
     EncounterInterface = encounterInterface;
     MoveInterfacePanel = moveInterface;
     UnitInterfacePanel = unitInterfacePanel;
