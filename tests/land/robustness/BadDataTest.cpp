@@ -346,8 +346,7 @@ TEST_F(BadDataTest, AnEncounterWhoseFigureHasNoClipShowsUpInAPuffAllTheSameAndSt
 
     StepUntil([&] { return puff() == nullptr; }, 5s);
     for (const Renderer* renderer : encounter->GetObject().GetAllInChildren<Renderer>(Include::Inactive)) {
-        if (renderer != static_cast<const Renderer*>(encounter->Icon.Get()))
-            EXPECT_FALSE(renderer->GetObject().IsActiveInHierarchy());
+        if (renderer != &encounter->Icon->Renderer()) EXPECT_FALSE(renderer->GetObject().IsActiveInHierarchy());
     }
     EXPECT_TRUE(encounter->Icon->GetObject().IsActiveInHierarchy());
 }
