@@ -301,15 +301,15 @@ ui::Element BuildMenuCategoryPanelTemplate(BuildMenuCategoryPanel& panel) {
         .Named("BuildMenuCategoryPanel");
 }
 
-BuildMenuRootPanel& OpenBuildMenuRoot(UIManagerBase& uiManager) {
-    const auto handle = uiManager.CreateModal<BuildMenuRootPanel>();
+ModalHandle<BuildMenuRootPanel> OpenBuildMenuRoot(UIManagerBase& uiManager) {
+    auto handle = uiManager.CreateModal<BuildMenuRootPanel>();
     handle.Panel->Load();
     handle.Show();
-    return *handle.Panel;
+    return handle;
 }
 
 Task<> ShowConstructionInBuildMenu(UIManagerBase& uiManager, std::string constructionId) {
-    return OpenBuildMenuRoot(uiManager).ShowConstructionInBuildMenu(std::move(constructionId));
+    return OpenBuildMenuRoot(uiManager).Panel->ShowConstructionInBuildMenu(std::move(constructionId));
 }
 
 } // namespace client

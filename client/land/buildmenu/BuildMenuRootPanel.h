@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/Namespaces.h"
+#include "client/core/modal/UIManagerBase.h"
 #include "engine/injection/Pool.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
@@ -32,7 +33,6 @@ class LandLevelManager;
 class ResourceCostComponent;
 class TimeCostComponent;
 class UIManager;
-class UIManagerBase;
 
 /// One tab of the build menu: a category of buildings.
 class CategoryTab final : public Component {
@@ -154,7 +154,7 @@ protected:
 ui::Element BuildMenuCategoryPanelTemplate(BuildMenuCategoryPanel& panel);
 
 /// Opens the build menu on its first tab.
-BuildMenuRootPanel& OpenBuildMenuRoot(UIManagerBase& uiManager);
+ModalHandle<BuildMenuRootPanel> OpenBuildMenuRoot(UIManagerBase& uiManager);
 /// Opens it at the building's row.
 Task<> ShowConstructionInBuildMenu(UIManagerBase& uiManager, std::string constructionId);
 

@@ -2,6 +2,7 @@
 
 #include "client/core/assets/ResourceManager.h"
 #include "client/land/encounters/EncounterFactoryOptions.h"
+#include "client/land/encounters/EncounterIcon.h"
 #include "client/land/grid/AbstractGrid.h"
 #include "client/land/level/ObjectLevelManagerBase.h"
 #include "client/land/selection/SelectionTracker.h"
@@ -86,7 +87,7 @@ void Encounter::OnPointerClick(PointerEventData&) {
 }
 
 Bounds Encounter::GetBounds() const {
-    if (_isIconOnly && Icon) return Icon->GetBounds();
+    if (_isIconOnly && Icon) return Icon->Renderer().GetBounds();
 
     std::optional<Bounds> bounds;
     if (_figure) {
@@ -146,23 +147,17 @@ Task<Handle<Encounter>> Encounter::Factory::CreateAsync(LandEncounterItem item, 
         }
     }
 
-    Object& iconObject = object.CreateChild("Icon");
-    iconObject.SetLayer(object.GetLayer());
-    iconObject.SetLocalScale(_options.IconScaleLand);
-    const auto* sprite = Assets::Current().Find<Sprite>(ResourceManager::LocateEncounterIcon(prototype->icon));
-    if (!sprite) sprite = Assets::Current().Find<Sprite>(ResourceManager::LocateEncounterIcon(_options.DefaultIcon));
-    auto& icon = iconObject.Add<SpriteRenderer>(sprite);
-    icon.SetSortingLayer(engine::SortingLayer(SortingLayerIcon));
-    if (sprite) iconObject.Add<CircleCollider>(std::min(sprite->Size().x, sprite->Size().y) / 2);
+    EncounterIcon& icon = EncounterIcon::Create(_options, object, _options.IconScaleLand, SortingLayerIcon);
     handle->Icon = icon;
 
-    iconObject.SetLocalPosition(handle->UpdateIconPosition(iconOnly));
+    icon.GetObject().SetLocalPosition(handle->UpdateIconPosition(iconOnly));
     if (!iconOnly) {
         // The figure stands still under the appear clip and starts its idle loop once that has played. A figure
         // without a clip has the puff all the same, and stays hidden.
         if (handle->_mainAnimation) handle->_mainAnimation->StopAt("idle");
         handle->PlayAppearanceAnimation(_options.AppearAnimation).Forget();
     }
+    icon.LoadIcon(prototype->icon);
 
     if (auto* previous = _levelManager->Encounters.Find(item.id)) {
         // The one that it replaces would otherwise stand on as a ghost that takes taps.

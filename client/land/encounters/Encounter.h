@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/land/encounters/EncounterIcon.h"
 #include "client/land/objects/Placeable.h"
 #include "engine/assets/AssetHandle.h"
 #include "rules/base/Guid.h"
@@ -10,10 +11,6 @@ namespace EVCommon {
 class IConfigProvider;
 struct EncounterPrototype;
 } // namespace EVCommon
-
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace client {
 
@@ -37,7 +34,7 @@ public:
     std::string Type;
     Guid Id;
     Ref<const EncounterPrototype> Prototype;
-    Handle<SpriteRenderer> Icon;
+    Handle<EncounterIcon> Icon;
 
     /// Also puts it on its cell.
     void SetGridPosition(Vector2i position) override;

@@ -10,6 +10,7 @@
 #include "client/land/level/LandLevelManager.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/drawing/MeshRenderer.h"
+#include "engine/drawing/Sorting.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "protocol/messages/Requests.h"
@@ -47,6 +48,10 @@ Dungeon* Dungeon::Factory::Create(const LandDungeonItem& item) {
     auto& renderer = icon.Add<SpriteRenderer>(sprite);
     renderer.SetSortingLayer(engine::SortingLayer(SortingLayer));
     icon.Add<BoxCollider>(renderer.LocalBounds());
+    // The entrance is drawn as one piece, at its own place among the dungeons.
+    auto& group = object.Add<engine::SortingGroup>();
+    group.SetSortingLayer(engine::SortingLayer(SortingLayer));
+    group.SetSortingOrder(0);
     return &dungeon;
 }
 

@@ -5,6 +5,7 @@
 #include "client/core/state/GameController.h"
 #include "client/core/text/LocalizationConst.h"
 #include "client/land/encounters/EncounterFactoryOptions.h"
+#include "client/land/encounters/EncounterIcon.h"
 #include "client/land/grid/AbstractGrid.h"
 #include "client/land/level/ObjectLevelManagerBase.h"
 #include "client/land/selection/SelectionTracker.h"
@@ -141,20 +142,12 @@ void GlobalProducer::SyncEncounterState() {
             const auto encounter =
                 variant ? _gameController->ConfigProvider().EncounterPrototypes().Get(variant->Type) : nullptr;
             if (encounter) {
-                Object& icon = GetObject().CreateChild("DefendersIcon");
-                icon.SetLayer(GetObject().GetLayer());
-                icon.SetLocalScale(_encounterFactoryOptions->IconScaleWorld);
-                auto& assets = Assets::Current();
-                const Sprite* sprite = assets.Find<Sprite>(ResourceManager::LocateEncounterIcon(encounter->icon));
-                if (!sprite) {
-                    sprite = assets.Find<Sprite>(
-                        ResourceManager::LocateEncounterIcon(_encounterFactoryOptions->DefaultIcon));
-                }
-                auto& renderer = icon.Add<SpriteRenderer>(sprite);
-                renderer.SetSortingLayer(engine::SortingLayer(SortingLayerIcon));
-                if (sprite) icon.Add<CircleCollider>(std::min(sprite->Size().x, sprite->Size().y) / 2);
-                _defendersIcon = icon;
-                MainRenderer = &renderer;
+                EncounterIcon& icon = EncounterIcon::Create(*_encounterFactoryOptions, GetObject(),
+                                                            _encounterFactoryOptions->IconScaleWorld, SortingLayerIcon);
+                icon.GetObject().Name = "DefendersIcon";
+                icon.LoadIcon(encounter->icon);
+                _defendersIcon = icon.GetObject();
+                MainRenderer = &icon.Renderer();
             }
         }
         _currentVariant = variant;

@@ -315,16 +315,20 @@ ui::Element ConstructionUpgradeTemplate(ConstructionUpgradeInterface& screen) {
     return kit::Window("ui.construction.upgrade", kit::Scrolling(ui::Column(std::move(content)).Gap(kit::TightGap)));
 }
 
-void OpenConstructionInfoInterface(UIManagerBase& uiManager, Construction& construction) {
-    const auto handle = uiManager.CreateModal<ConstructionInfoInterface>();
+ModalHandle<ConstructionInfoInterface> OpenConstructionInfoInterface(UIManagerBase& uiManager,
+                                                                     Construction& construction) {
+    auto handle = uiManager.CreateModal<ConstructionInfoInterface>();
     handle.Panel->Load(construction);
     handle.Show();
+    return handle;
 }
 
-void OpenConstructionUpgradeInterface(UIManagerBase& uiManager, Construction& construction) {
-    const auto handle = uiManager.CreateModal<ConstructionUpgradeInterface>();
+ModalHandle<ConstructionUpgradeInterface> OpenConstructionUpgradeInterface(UIManagerBase& uiManager,
+                                                                           Construction& construction) {
+    auto handle = uiManager.CreateModal<ConstructionUpgradeInterface>();
     handle.Panel->Load(construction);
     handle.Show();
+    return handle;
 }
 
 } // namespace client

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/Namespaces.h"
+#include "client/core/modal/UIManagerBase.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Element.h"
@@ -27,7 +28,6 @@ class INetworkManager;
 class LandLevelManager;
 class ResourceCostComponent;
 class TimeCostComponent;
-class UIManagerBase;
 
 /// What a building gives at its level, each measured against the best level of its kind.
 class ConstructionInfoInterface : public Component {
@@ -89,7 +89,9 @@ private:
 ui::Element ConstructionInfoTemplate(ConstructionInfoInterface& screen);
 ui::Element ConstructionUpgradeTemplate(ConstructionUpgradeInterface& screen);
 
-void OpenConstructionInfoInterface(UIManagerBase& uiManager, Construction& construction);
-void OpenConstructionUpgradeInterface(UIManagerBase& uiManager, Construction& construction);
+ModalHandle<ConstructionInfoInterface> OpenConstructionInfoInterface(UIManagerBase& uiManager,
+                                                                     Construction& construction);
+ModalHandle<ConstructionUpgradeInterface> OpenConstructionUpgradeInterface(UIManagerBase& uiManager,
+                                                                           Construction& construction);
 
 } // namespace client

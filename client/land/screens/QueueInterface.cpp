@@ -13,10 +13,10 @@
 #include "client/core/state/GameController.h"
 #include "client/core/text/TimeHelper.h"
 #include "client/core/widgets/ResourceCostComponent.h"
+#include "client/core/widgets/SectionSlider.h"
 #include "client/land/aspects/QueueAspect.h"
 #include "client/land/constructions/Construction.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/LocalizedText.h"
 #include "engine/ui/graphics/Text.h"
@@ -210,9 +210,10 @@ void QueueSlotRow::Load(QueueAspect& aspect, int slot) {
         _queueItem = queue[slot];
         Icon->SetSprite(ResourceManager::LoadUnitIcon(prototype->icon));
         const auto remaining = static_cast<float>(_queueItem->SecondsRemainAt(_gameController->CurrentServerTime()));
-        Slider->SetRange(0, static_cast<float>(_queueItem->Duration()));
+        Slider->SetMinValue(0);
+        Slider->SetMaxValue(static_cast<float>(_queueItem->Duration()));
         // Also for a job that is ready already, which the frame's refresh no longer touches.
-        Slider->SetValue(static_cast<float>(_queueItem->Duration()) - remaining);
+        Slider->Set(0, static_cast<float>(_queueItem->Duration()) - remaining);
         Unit->SetActive(true);
         ShowReady(remaining <= 0);
         Slider->GetObject().SetActive(!_isReady || !IsHealer(aspect));
@@ -253,7 +254,7 @@ void QueueSlotRow::Update() {
         return;
     }
     const auto remaining = static_cast<float>(_queueItem->SecondsRemainAt(_gameController->CurrentServerTime()));
-    Slider->SetValue(static_cast<float>(_queueItem->Duration()) - remaining);
+    Slider->Set(0, static_cast<float>(_queueItem->Duration()) - remaining);
     if (remaining <= 0) {
         ShowReady(true);
         return;
@@ -320,8 +321,10 @@ void QueueInterface::Refresh() {
             }
         }
         while (std::ssize(units) < HealerUnitPlaces) units.emplace_back();
-        if (TotalQueueBar)
-            TotalQueueBar->SetRange(0, _aspect->Queue() ? static_cast<float>(_aspect->Queue()->TotalDuration()) : 0);
+        if (TotalQueueBar) {
+            TotalQueueBar->SetMaxValue(_aspect->Queue() ? static_cast<float>(_aspect->Queue()->TotalDuration()) : 0);
+            TotalQueueBar->SetMinValue(0);
+        }
     } else if (construction.Prototype) {
         units = construction.Prototype->GetTrainableUnitTypeList();
     }
@@ -336,14 +339,14 @@ void QueueInterface::Update() {
         SpeedUpCost->SetText("");
         TotalQueueTime->SetText("");
         SpeedUpButton->SetInteractable(false);
-        TotalQueueBar->SetValue(0);
+        TotalQueueBar->Set(0, 0);
         return;
     }
     const double seconds = queue->SecondsRemainAt(_gameController->CurrentServerTime());
     SpeedUpCost->SetNumber(GameLogic::ConvertTimeToSpecialCurrency(seconds));
     SpeedUpButton->SetInteractable(seconds > 0);
     _timeHelper->WriteSecondsTo(*TotalQueueTime, seconds);
-    TotalQueueBar->SetValue(TotalQueueBar->MaxValue() - static_cast<float>(seconds));
+    TotalQueueBar->Set(0, TotalQueueBar->MaxValue() - static_cast<float>(seconds));
 }
 
 namespace {
@@ -388,7 +391,7 @@ ui::Element SlotRowTemplate(QueueSlotRow& row) {
                 kit::Tappable<ui::Button>(row.IconButton, kit::Icon(row.Icon, kit::MediumIcon)).Named("IconButton"),
                 ui::Column({ui::Stack({kit::SmallNumber(row.ElapsedText),
                                        kit::Caption({row.ReadyText, "ui.queue.ready"}).Named("ReadyText")}),
-                            kit::Bar(row.Slider)})
+                            kit::SectionBar(row.Slider)})
                     .Flex(),
                 kit::IconButton(row.SpeedUpButton, "Sprites/Icon/speed_up", kit::Tone::Primary)
                     .Holding({kit::SmallNumber(row.SpeedUpCost).At(ui::Bottom)})
@@ -436,22 +439,24 @@ ui::Element HealerTemplate(HealerInterfacePanel& screen) {
         screen, "ui.queue.healer", HealerSlots,
         ui::Row(
             {kit::Caption("ui.queue.total"), kit::SmallNumber(screen.TotalQueueTime),
-             kit::Bar(screen.TotalQueueBar).Flex(),
+             kit::SectionBar(screen.TotalQueueBar).Flex(),
              kit::PremiumButton(screen.SpeedUpButton, "ui.queue.finish", screen.SpeedUpCost).Named("SpeedUpButton")})
             .Centered()
             .Gap(kit::TightGap));
 }
 
-void OpenTrainerInterface(UIManagerBase& uiManager, Trainer& trainer) {
-    const auto handle = uiManager.CreateModal<TrainerPanel>();
+ModalHandle<TrainerPanel> OpenTrainerInterface(UIManagerBase& uiManager, Trainer& trainer) {
+    auto handle = uiManager.CreateModal<TrainerPanel>();
     handle.Panel->Load(trainer);
     handle.Show();
+    return handle;
 }
 
-void OpenHealerInterface(UIManagerBase& uiManager, Healer& healer) {
-    const auto handle = uiManager.CreateModal<HealerInterfacePanel>();
+ModalHandle<HealerInterfacePanel> OpenHealerInterface(UIManagerBase& uiManager, Healer& healer) {
+    auto handle = uiManager.CreateModal<HealerInterfacePanel>();
     handle.Panel->Load(healer);
     handle.Show();
+    return handle;
 }
 
 } // namespace client

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/Namespaces.h"
+#include "client/core/modal/UIManagerBase.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Element.h"
@@ -15,7 +16,6 @@ class Button;
 class Image;
 class LocalizedText;
 class ScrollList;
-class Slider;
 class Text;
 } // namespace engine::ui
 
@@ -26,10 +26,10 @@ class Healer;
 class INetworkManager;
 class QueueAspect;
 class ResourceCostComponent;
+class SectionSlider;
 class TimeCostComponent;
 class TimeHelper;
 class Trainer;
-class UIManagerBase;
 
 /// A unit that the building can train or heal, with its price, or why it cannot yet.
 class QueueUnitRow final : public Component {
@@ -82,7 +82,7 @@ public:
     Handle<ui::Button> RemoveButton;
     Handle<ui::Button> SpeedUpButton;
     Handle<ui::Text> SpeedUpCost;
-    Handle<ui::Slider> Slider;
+    Handle<SectionSlider> Slider;
     Handle<ui::Text> ElapsedText;
     /// Shown in place of the time once a trained unit is ready.
     Handle<ui::LocalizedText> ReadyText;
@@ -120,7 +120,7 @@ public:
     Handle<ui::Button> SpeedUpButton;
     Handle<ui::Text> SpeedUpCost;
     Handle<ui::Text> TotalQueueTime;
-    Handle<ui::Slider> TotalQueueBar;
+    Handle<SectionSlider> TotalQueueBar;
 
     void Initialize(GameController& gameController, INetworkManager& networkManager, TimeHelper& timeHelper);
 
@@ -144,7 +144,7 @@ class HealerInterfacePanel final : public QueueInterface {};
 ui::Element TrainerTemplate(TrainerPanel& screen);
 ui::Element HealerTemplate(HealerInterfacePanel& screen);
 
-void OpenTrainerInterface(UIManagerBase& uiManager, Trainer& trainer);
-void OpenHealerInterface(UIManagerBase& uiManager, Healer& healer);
+ModalHandle<TrainerPanel> OpenTrainerInterface(UIManagerBase& uiManager, Trainer& trainer);
+ModalHandle<HealerInterfacePanel> OpenHealerInterface(UIManagerBase& uiManager, Healer& healer);
 
 } // namespace client

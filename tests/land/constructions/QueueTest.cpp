@@ -1,8 +1,8 @@
 #include "client/core/kit/Theme.h"
+#include "client/core/widgets/SectionSlider.h"
 #include "client/land/aspects/QueueAspect.h"
 #include "client/land/screens/QueueInterface.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/LocalizedText.h"
 #include "engine/ui/layout/Box.h"
 #include "localserver/LocalServer.h"
@@ -37,6 +37,9 @@ protected:
         Step(2);
         ASSERT_EQ(infirmary.Healer->GetQueue().size(), 1u);
     }
+
+    /// How much of the bar its first section covers, as drawn.
+    static float ShareOf(const SectionSlider& bar) { return bar.Sections[0]->Size().x / bar.FillRect()->Size().x; }
 
     void DoubleTapOn(Construction& building) {
         DragToMiddle(Driver().GetObject(), building.GetObject().Position());
@@ -120,8 +123,7 @@ TEST_F(QueueTest, AScreenThatOpensOnAReadyUnitShowsItsBarFull) {
     WaitForScene("LandScene");
     DoubleTapOn(Building("b_barracks"));
     ASSERT_TRUE(IsShown("TrainerPanel/ReadyText"));
-    const auto& slider = *Get("TrainerPanel/QueueSlotRow").Require<QueueSlotRow>().Slider;
-    EXPECT_EQ(slider.Value(), slider.MaxValue());
+    EXPECT_FLOAT_EQ(ShareOf(*Get("TrainerPanel/QueueSlotRow").Require<QueueSlotRow>().Slider), 1);
     EXPECT_FALSE(Get("TrainerPanel/IconButton").Require<ui::Box>().IsGreyed);
     SavePicture("trainer_ready_on_opening");
 }
@@ -257,7 +259,7 @@ TEST_F(QueueTest, AHealedUnitsBarStandsFullForTheFrameItsJobEndsAndGoesInTheNext
     Skip(10s);
     EXPECT_TRUE(job->SuccessButton->GetObject().IsActiveSelf());
     EXPECT_TRUE(slider.GetObject().IsActiveSelf());
-    EXPECT_EQ(slider.Value(), slider.MaxValue());
+    EXPECT_FLOAT_EQ(ShareOf(slider), 1);
     Step();
     EXPECT_FALSE(slider.GetObject().IsActiveSelf());
 }
@@ -348,6 +350,42 @@ TEST_F(QueueTest, ATrainingRowDropsTheFractionOfASecondAndAHealingRowRoundsIt) {
     Scroll(Get("HealerInterfacePanel/QueueSlotRow").Require<ui::Box>().ScreenRect().Center(), -1000);
     Step();
     EXPECT_EQ(timeLeftIn("HealerInterfacePanel"), "4s");
+}
+
+TEST_F(QueueTest, TheQueueBarsFillAsTheJobsRun) {
+    SignIn();
+    const auto jobIn = [&](std::string_view screen) -> const QueueSlotRow* {
+        for (engine::Object* object : FindAll(std::string(screen) + "/QueueSlotRow")) {
+            const auto& row = object->Require<QueueSlotRow>();
+            if (row.CurrentState == QueueSlotRow::State::Unit) return &row;
+        }
+        return nullptr;
+    };
+
+    // Both jobs take five seconds.
+    DoubleTapOn(Building("b_barracks"));
+    Tap("QueueUnitRow");
+    Settle();
+    Wait(2s);
+    const QueueSlotRow* training = jobIn("TrainerPanel");
+    ASSERT_TRUE(training);
+    EXPECT_NEAR(ShareOf(*training->Slider), 0.4f, 0.05f);
+    SavePicture("trainer_bar");
+    PressBack();
+
+    Tap(Building("b_infirmary").GetObject());
+    Tap("HealButton");
+    Tap("QueueUnitRow");
+    Settle();
+    Wait(2s);
+    const QueueSlotRow* healing = jobIn("HealerInterfacePanel");
+    ASSERT_TRUE(healing);
+    EXPECT_NEAR(ShareOf(*healing->Slider), 0.4f, 0.05f);
+    const SectionSlider& total = *Get("HealerInterfacePanel").Require<HealerInterfacePanel>().TotalQueueBar;
+    EXPECT_NEAR(ShareOf(total), 0.4f, 0.05f);
+    SavePicture("healer_bars");
+    Wait(4s);
+    EXPECT_FLOAT_EQ(ShareOf(total), 1);
 }
 
 TEST_F(QueueTest, ADoubleTapOpensTheBarracksAndTheInfirmaryOnSomeoneElsesLand) {

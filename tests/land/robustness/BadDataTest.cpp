@@ -346,10 +346,18 @@ TEST_F(BadDataTest, AnEncounterWhoseFigureHasNoClipShowsUpInAPuffAllTheSameAndSt
 
     StepUntil([&] { return puff() == nullptr; }, 5s);
     for (const Renderer* renderer : encounter->GetObject().GetAllInChildren<Renderer>(Include::Inactive)) {
-        if (renderer != static_cast<const Renderer*>(encounter->Icon.Get()))
-            EXPECT_FALSE(renderer->GetObject().IsActiveInHierarchy());
+        if (renderer != &encounter->Icon->Renderer()) EXPECT_FALSE(renderer->GetObject().IsActiveInHierarchy());
     }
     EXPECT_TRUE(encounter->Icon->GetObject().IsActiveInHierarchy());
+}
+
+TEST_F(BadDataTest, AFigureWithAColliderFittedToNoPictureIsNoLandAndLeadsToTheWorldMap) {
+    // The arena's figure, fitting its collider's outline to a clip that it does not have.
+    EditContent("Unit/u_barricade_front.object.json",
+                [](std::string& figure) { figure = R"({"collider": "outline"})"; });
+    SignIn(GameController::SceneMap);
+    EXPECT_THAT(LogLines, Contains(HasSubstr("The land could not be shown: Unit/u_barricade_front.object.json")));
+    EXPECT_FALSE(HasLogged("The land is ready"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "client/battle/grid/BattleCell.h"
+#include "client/land/aspects/QueueAspect.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
 #include "client/land/buildmenu/BuildMenuRootPanel.h"
+#include "client/land/constructions/Construction.h"
 #include "client/land/encounters/EncounterInterface.h"
 #include "client/land/move/ConstructionTitle.h"
 #include "client/land/move/MoveInterfacePanel.h"
@@ -66,6 +68,30 @@ TEST_F(BindingsTest, TheMapHasTheQueueScreensAndBattleCellsOfItsOwn) {
     EXPECT_EQ(manager.ConstructionTitle.Get(), &Resolve<ConstructionTitle>());
     EXPECT_EQ(manager.EncounterInterface.Get(), &Resolve<EncounterInterface>());
     ExpectBattleCells();
+}
+
+TEST_F(BindingsTest, EachOpenerOfTheLandsScreensHandsBackThePanelItPutsOnTop) {
+    server.EditProfile([](EVCommon::Player& player) {
+        for (const auto& [type, pos] : {std::pair{"b_barracks", Vector2i{-2, 12}}, {"b_infirmary", Vector2i{3, 12}}}) {
+            player.Land->composition->push_back(
+                MakeRef<LandCompositionItem>({.id = Guid::NewGuid(), .type = type, .pos = pos, .level = 1}));
+        }
+    });
+    SignIn();
+    auto& manager = Resolve<UIManagerBase>();
+    Construction& barracks = Building("b_barracks");
+    const auto expectOnTop = [&](const Component& panel) {
+        SCOPED_TRACE(panel.GetObject().Path());
+        ASSERT_FALSE(manager.ModalStack().empty());
+        EXPECT_EQ(manager.ModalStack().back().Get(), &panel.GetObject());
+        EXPECT_TRUE(panel.GetObject().IsActiveSelf());
+        manager.CloseAllModals();
+    };
+    expectOnTop(*OpenConstructionInfoInterface(manager, barracks).Panel);
+    expectOnTop(*OpenConstructionUpgradeInterface(manager, barracks).Panel);
+    expectOnTop(*OpenTrainerInterface(manager, *barracks.Trainer).Panel);
+    expectOnTop(*OpenHealerInterface(manager, *Building("b_infirmary").Healer).Panel);
+    expectOnTop(*OpenBuildMenuRoot(manager).Panel);
 }
 
 } // namespace

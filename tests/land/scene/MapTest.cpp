@@ -2,6 +2,7 @@
 #include "client/core/camera/CameraController.h"
 #include "client/core/modal/UIManagerBase.h"
 #include "client/land/bubbles/FloatingBubbleView.h"
+#include "client/land/encounters/Encounter.h"
 #include "client/land/entrances/DummyObject.h"
 #include "client/land/entrances/Entrances.h"
 #include "client/land/map/GlobalProducer.h"
@@ -11,10 +12,14 @@
 #include "engine/clips/ClipPlayer.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Renderer.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "rules/config/EncounterPrototype.h"
 #include "rules/config/GlobalMapComposition.h"
 #include "rules/config/IConfigProvider.h"
 #include "rules/player/Player.h"
+#include "rules/player/PlayerDeltaUpdate.h"
 #include "tests/land/LandTest.h"
 
 namespace client {
@@ -165,6 +170,42 @@ TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
     Tap("StartButton");
     Settle();
     EXPECT_THAT(server.Received<EncounterEnterRequest>(), ElementsAre(Field(&EncounterEnterRequest::Id, guarded)));
+}
+
+TEST_F(MapTest, EncounterIconsShowTheDefaultOneUntilTheirOwnHasLoaded) {
+    const auto iconNamed = [](std::string_view icon) {
+        return Assets::Current().Find<Sprite>(ResourceManager::LocateEncounterIcon(icon));
+    };
+    SignIn();
+    const RandomEncounterState spawned{
+        .Encounter = {.Map = server.Profile().Land->name,
+                      .Encounter = {.id = Guid::NewGuid(), .type = "arena", .pos = {4, 14}}},
+        .SpawnedAt = Now()};
+    auto changes = MakeRef<RandomEncounterChangeSet>();
+    changes->Add(RandomEncounterChangeSet::ChangeType::Added, spawned);
+    server.Push(PlayerDeltaUpdateResponse{.Data = {.RandomEncounters = changes}});
+    StepUntil([&] { return Driver().Encounters.Find(spawned.Id()) != nullptr; });
+    const Encounter& encounter = **Driver().Encounters.Find(spawned.Id());
+    const Sprite* own = iconNamed(encounter.Prototype->icon);
+    ASSERT_TRUE(own);
+    ASSERT_NE(own, iconNamed("default"));
+    EXPECT_EQ(encounter.Icon->Renderer().GetSprite(), iconNamed("default"));
+    Step();
+    EXPECT_EQ(encounter.Icon->Renderer().GetSprite(), own);
+
+    // The defenders of the world map's producers are signed the same way.
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    int guarded = 0;
+    for (const auto& [id, producer] : Resolve<MapLevelManager>().GlobalProducers) {
+        if (!producer || producer->IsEncounterKilled() || !producer->MainRenderer) continue;
+        ++guarded;
+        const auto* icon = producer->MainRenderer->GetObject().Get<EncounterIcon>();
+        ASSERT_TRUE(icon);
+        EXPECT_NE(icon->Renderer().GetSprite(), iconNamed("default"));
+        EXPECT_TRUE(icon->GetObject().Get<CircleCollider>());
+    }
+    EXPECT_GT(guarded, 0);
 }
 
 TEST_F(MapTest, DefendersThatCannotBeFoughtShowNoIconToTap) {

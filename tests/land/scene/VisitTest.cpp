@@ -3,6 +3,7 @@
 #include "engine/assets/TiledMap.h"
 #include "engine/drawing/MeshRenderer.h"
 #include "engine/drawing/Renderer.h"
+#include "engine/drawing/Sorting.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "rules/player/Player.h"
@@ -130,6 +131,17 @@ TEST_F(VisitTest, AZoneIsOneCellStretchedByItsSizeAboutItsPlaceAndTakesTapsThere
     Step();
     EXPECT_THAT(server.Received<ZoneBlockerRemoveRequest>(),
                 ElementsAre(Field(&ZoneBlockerRemoveRequest::Id, zone.Id)));
+}
+
+TEST_F(VisitTest, ADungeonEntranceIsDrawnAsOneGroupAmongTheDungeons) {
+    SignIn();
+    const Object& dungeon = Get("LandLevelManager/d_quarry");
+    const auto* group = dungeon.Get<engine::SortingGroup>();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->GetSortingLayer().Name(), "Dungeons");
+    EXPECT_EQ(group->SortingOrder(), 0);
+    const engine::DrawOrder icon = dungeon.Find("icon")->Require<Renderer>().GetDrawOrder();
+    EXPECT_EQ(icon.Outer, group->GetPlace());
 }
 
 TEST_F(VisitTest, ADungeonIsVisitedAndTheHomeButtonLeadsBack) {
