@@ -118,7 +118,7 @@ TEST_F(HudLayoutTest, ABuildingLowInTheViewKeepsItsPlateAndCountdownAboveTheButt
 
             const std::vector<Piece> marks = {
                 {"plate", AreaOf(Resolve<UIManager>().ConstructionTitle->GetObject())},
-                {"countdown", AreaOf(cottage.Upgradable->Bar->GetObject())},
+                {"countdown", AreaOf(cottage.Upgradable->UpgradingBar->GetObject())},
             };
             ExpectApart(marks, marks);
             ExpectApart(marks, Hud());
