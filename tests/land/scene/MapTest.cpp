@@ -193,6 +193,14 @@ TEST_F(MapTest, DefendersThatCannotBeFoughtShowNoIconToTap) {
         EXPECT_FALSE((*producer)->GetEncounterPrototype());
         EXPECT_EQ((*producer)->GetObject().Find("DefendersIcon"), nullptr);
 
+        // A tap where it stands opens no pop-up of defenders, and nothing asks for a battle.
+        const Vec3 place = (*producer)->GetObject().Position();
+        DragToMiddle(Get("MapLevelManager/Background"), place);
+        TapAt(ScreenPointOf(place));
+        Settle();
+        Step(2);
+        EXPECT_FALSE(IsShown("StartButton"));
+        EXPECT_THAT(server.Received<EncounterEnterRequest>(), IsEmpty());
     }
 }
 
