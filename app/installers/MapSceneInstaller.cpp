@@ -49,6 +49,9 @@ void MapSceneInstaller(Scene& scene) {
     });
 
     const BaseUICanvases canvases = BaseUIInstaller(scene);
+    // The bubbles' pool, which the shared installer makes: under the driver, so that the wheel and a pinch that start
+    // on a producer's bubble zoom the map.
+    if (Object* bubbles = scene.Root().Find("FloatingBubbleViews")) bubbles->SetParent(driverObject);
 
     container.BindInstance(driver).As<ObjectLevelManagerBase>();
     ObjectSceneInstaller(scene, driver);

@@ -149,7 +149,9 @@ void Construction::OnPointerClick(PointerEventData& event) {
         return;
     }
     _lastTimeClicked = event.ClickTime;
-    if (TryHandleBubbleClick()) event.IsUsed = true;
+    // The bubbles are hidden while a building is moved; a tap on it then collects nothing.
+    const bool isMoved = _landLevelManager && _landLevelManager->IsMoveMode;
+    if (!isMoved && TryHandleBubbleClick()) event.IsUsed = true;
     if (!event.IsUsed && _landLevelManager) _landLevelManager->Select(this);
 }
 

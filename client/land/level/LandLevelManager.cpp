@@ -186,9 +186,9 @@ void LandLevelManager::PlaceMap() {
     // Without its tiled map the asset is no land's map: nothing would stand on ground, nor the camera know its limits.
     if (!AttachedMap) throw std::runtime_error("The land's map has no tiled map: " + _mapName);
     root->SetPosition(Vec3(0, 0, 100000));
-    // Every figure under the driver takes the ground's layer. By now that is the ground alone: what the server's
-    // changes placed before the map stood has no figure yet, or is placed again by the load.
-    GetObject().ForEachInChildren<Renderer>(
+    // The ground's figures alone take the ground's layer. What else hangs under the driver by now (a bubble that a
+    // change of the server showed while the map loaded) keeps its own, or it would lie under every building.
+    root->ForEachInChildren<Renderer>(
         [](Renderer& renderer) { renderer.SetSortingLayer(engine::SortingLayer(LandSortingLayer)); },
         Include::Inactive);
 

@@ -65,6 +65,7 @@ GlobalProducer& GlobalProducer::Factory::Create(Ref<const GlobalProducerPrototyp
         throw;
     }
     producer.InitRenderer(producer.MainRenderer, object);
+    producer._isRendererInitialized = true;
     producer.FloatingBubbleChanged.Raise(producer);
     object.SetActive(true);
     return producer;
@@ -117,6 +118,7 @@ void GlobalProducer::SetConfig(GlobalProducerConfig config) {
 
 void GlobalProducer::SyncEncounterState() {
     const bool killed = IsEncounterKilled();
+    const Renderer* const shown = MainRenderer;
     if (killed && !_producerVisual) {
         const ObjectTemplate* visual = ResourceManager::LoadGlobalProducer(_prototype->Type);
         if (!visual) visual = ResourceManager::LoadGlobalProducer("default");
@@ -154,6 +156,9 @@ void GlobalProducer::SyncEncounterState() {
     }
     if (_producerVisual) _producerVisual->SetActive(killed);
     if (_defendersIcon) _defendersIcon->SetActive(!killed);
+    // A visual made once the producer stands (its defenders beaten or changed while the map is shown) needs what the
+    // first one got at set-up: its layers, its clips and the select pulse, or it is drawn and played as made.
+    if (_isRendererInitialized && MainRenderer != shown) InitRenderer(MainRenderer, GetObject());
 }
 
 void GlobalProducer::ToggleIcon(bool active) {

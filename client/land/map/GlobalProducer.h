@@ -79,6 +79,7 @@ private:
     SelectionTracker* _selectionTracker = nullptr;
     const EncounterFactoryOptions* _encounterFactoryOptions = nullptr;
     float _lastUpdateTime = 1;
+    bool _isRendererInitialized = false;
 };
 
 /// Makes the producers of the world map under the scene's parent for them.

@@ -144,10 +144,23 @@ TEST_F(MoveTest, WhileABuildingIsMovedTheOthersTakeNoTaps) {
     EXPECT_TRUE(Driver().IsMoveMode);
     EXPECT_EQ(Resolve<SelectionTracker>().CurrentSelected(), &cottage);
     EXPECT_TRUE(IsShown("ButtonOK"));
-
-    // Out of move mode the same taps reach the sawmill.
     PressBack();
     ASSERT_FALSE(Driver().IsMoveMode);
+
+    // Nor does the moved building's own bubble, hidden while it is moved.
+    LongPressAt(PointOn(sawmill.GetObject()));
+    ASSERT_TRUE(Driver().IsMoveMode);
+    ASSERT_EQ(Resolve<SelectionTracker>().CurrentSelected(), &sawmill);
+    TapAt(PointOn(sawmill.GetObject()));
+    Settle();
+    Step(2);
+    EXPECT_THAT(server.Received<ConstructionResourceCollectRequest>(), IsEmpty());
+    EXPECT_TRUE(Driver().IsMoveMode);
+    PressBack();
+    ASSERT_FALSE(Driver().IsMoveMode);
+    Step(60);
+
+    // Out of move mode the same taps reach the sawmill.
     TapAt(*onSawmill);
     Settle();
     Step(2);

@@ -6,6 +6,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
+#include "rules/player/Player.h"
 #include "tests/land/LandTest.h"
 
 #include <string>
@@ -95,17 +96,27 @@ TEST_F(GestureTest, TheWheelAndAPinchZoomTheLandWhereverTheyStartOnIt) {
 }
 
 TEST_F(GestureTest, TheWheelAndAPinchZoomTheWorldMapWhereverTheyStartOnIt) {
+    // The iron pit's defenders beaten two hours ago, so that it offers its goods in a bubble.
+    const Guid beaten = Guid::Parse("031e14df-b780-51a9-aa4d-1aa6538ad4ad");
+    server.EditProfile([&](EVCommon::Player& player) {
+        player.GlobalMapState->Producers[beaten] = {.StartedAt = Now() - std::chrono::hours(2),
+                                                    .EncounterKilledAt = Now()};
+    });
     SignIn();
     Tap("MapButton");
     WaitForScene("MapScene");
+    Step(2);
     auto& map = Resolve<MapLevelManager>();
     ASSERT_FALSE(map.GlobalProducers.empty());
+    const FloatingBubbleView* bubble = Bubbles().ViewOf(&**map.GlobalProducers.Find(beaten));
+    ASSERT_TRUE(bubble);
     const auto entrances = Get("MapLevelManager/LandEntrances").Children();
     ASSERT_FALSE(entrances.empty());
     const Object& ground = Get("MapLevelManager/Background");
     ExpectEachZooms(ground, {{"background", &ground},
                              {"entrance", entrances.front()},
-                             {"producer", &map.GlobalProducers.begin()->second->GetObject()}});
+                             {"producer", &map.GlobalProducers.begin()->second->GetObject()},
+                             {"bubble", &bubble->GetObject()}});
 }
 
 TEST_F(GestureTest, ATreeIsFelledAndABuildIsSpedUp) {

@@ -10,6 +10,7 @@
 #include "client/land/selection/SelectionTracker.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/clips/ClipPlayer.h"
+#include "engine/clips/TransformClipPlayer.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Renderer.h"
 #include "engine/drawing/SpriteRenderer.h"
@@ -232,7 +233,52 @@ TEST_F(MapTest, DefendersThatCannotBeFoughtShowNoIconToTap) {
         EXPECT_FALSE((*producer)->IsEncounterKilled());
         EXPECT_FALSE((*producer)->GetEncounterPrototype());
         EXPECT_EQ((*producer)->GetObject().Find("DefendersIcon"), nullptr);
+
+        // A tap where it stands opens no pop-up of defenders, and nothing asks for a battle.
+        const Vec3 place = (*producer)->GetObject().Position();
+        DragToMiddle(Get("MapLevelManager/Background"), place);
+        TapAt(ScreenPointOf(place));
+        Settle();
+        Step(2);
+        EXPECT_FALSE(IsShown("StartButton"));
+        EXPECT_THAT(server.Received<EncounterEnterRequest>(), IsEmpty());
     }
+}
+
+TEST_F(MapTest, DefendersBeatenWhileTheMapIsShownLeaveAProducerThatWorksAndIsSelectedByATap) {
+    const Guid camp = Guid::Parse("353c1707-a4a4-5825-92a4-a686caa4b230");
+    SignIn();
+    Tap("MapButton");
+    WaitForScene("MapScene");
+    GlobalProducer& producer = **Resolve<MapLevelManager>().GlobalProducers.Find(camp);
+    ASSERT_FALSE(producer.IsEncounterKilled());
+    const Object* icon = producer.GetObject().Find("DefendersIcon");
+    ASSERT_TRUE(icon);
+
+    server.Push(PlayerDeltaUpdateResponse{
+        .Data = {.GlobalProducersChanged = {{camp, {.StartedAt = Now(), .EncounterKilledAt = Now()}}}}});
+    Step(2);
+    ASSERT_TRUE(producer.IsEncounterKilled());
+    EXPECT_FALSE(icon->IsActiveInHierarchy());
+    ASSERT_TRUE(producer.MainRenderer);
+    Object& visual = producer.MainRenderer->GetObject();
+    EXPECT_FALSE(visual.IsWithin(*icon));
+    EXPECT_EQ(producer.MainRenderer->GetSortingLayer().Name(), GlobalProducer::SortingLayer);
+    const auto* figure = visual.Get<ClipPlayer>();
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->CurrentSequence().Name, "work");
+    EXPECT_TRUE(figure->IsPlaying());
+
+    // A tap selects it with a pulse of what is shown, and shows its name plate.
+    DragToMiddle(Get("MapLevelManager/Background"), producer.GetObject().Position());
+    Tap(visual);
+    EXPECT_EQ(Resolve<SelectionTracker>().CurrentSelected(), &producer);
+    const auto* pulse = visual.Get<TransformClipPlayer>();
+    ASSERT_TRUE(pulse);
+    EXPECT_TRUE(pulse->IsPlaying());
+    EXPECT_TRUE(IsShown("ConstructionTitle"));
+    EXPECT_FALSE(IsShown("StartButton"));
+    SavePicture("map_defenders_beaten_meanwhile");
 }
 
 TEST_F(MapTest, AFullProducerGoesBackToWorkOnceItsGoodsAreCollected) {

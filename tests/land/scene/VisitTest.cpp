@@ -1,3 +1,4 @@
+#include "client/land/bubbles/FloatingBubbleView.h"
 #include "client/land/encounters/Encounter.h"
 #include "client/land/entrances/Entrances.h"
 #include "engine/assets/TiledMap.h"
@@ -75,7 +76,10 @@ TEST_F(VisitTest, AClearedZoneStaysClearedWhenThePlayerComesBackFromABattle) {
 }
 
 TEST_F(VisitTest, WhatTheServerPlacesWhileTheLandIsBuiltStandsOverTheGround) {
+    // No bubble but the one of the sawmill whose goods the server says are waiting while the land is built.
+    RestartProduction();
     SignIn();
+    const Guid sawmillId = Building("b_sawmill").Id;
     Tap("MapButton");
     WaitForScene("MapScene");
     Tap("HomeButton");
@@ -90,7 +94,10 @@ TEST_F(VisitTest, WhatTheServerPlacesWhileTheLandIsBuiltStandsOverTheGround) {
     const auto built =
         MakeRef<LandCompositionItem>({.id = Guid::NewGuid(), .type = "b_cottage", .pos = {2, 12}, .level = 1});
     server.PushTogether({PlayerDeltaUpdateResponse{.Data = {.RandomEncounters = changes}},
-                         CreateConstructionResponse{.LandCompositionItem = built}});
+                         CreateConstructionResponse{.LandCompositionItem = built},
+                         ConstructionPartialUpdateResponse{
+                             .ConstructionId = sawmillId,
+                             .ProducerConfig = MakeRef<ProducerConfig>({.StartedAt = Now() - std::chrono::hours(2)})}});
     WaitForScene("LandScene");
     Step(5);
 
@@ -108,6 +115,16 @@ TEST_F(VisitTest, WhatTheServerPlacesWhileTheLandIsBuiltStandsOverTheGround) {
     });
     EXPECT_GT(onGround, 0);
     EXPECT_GT(standing, 0);
+
+    // Drawn over the buildings, the bubble takes the tap.
+    const FloatingBubbleView* bubble = Bubbles().ViewOf(Building("b_sawmill").FloatingBubbleProvider());
+    ASSERT_TRUE(bubble);
+    LookAt(bubble->GetObject());
+    Tap(bubble->GetObject());
+    Settle();
+    Step(2);
+    EXPECT_THAT(server.Received<ConstructionResourceCollectRequest>(),
+                ElementsAre(Field(&ConstructionResourceCollectRequest::ConstructionId, sawmillId)));
 }
 
 TEST_F(VisitTest, AZoneIsOneCellStretchedByItsSizeAboutItsPlaceAndTakesTapsThere) {
