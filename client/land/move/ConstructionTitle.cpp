@@ -69,7 +69,7 @@ void ConstructionTitle::LateUpdate() {
 }
 
 UpgradingBar* ConstructionTitle::Countdown() const {
-    return _upgradable ? _upgradable->Bar.Get() : nullptr;
+    return _upgradable ? _upgradable->UpgradingBar.Get() : nullptr;
 }
 
 void ConstructionTitle::LetCountdownGo() {
