@@ -123,10 +123,6 @@ Task<> BattleLevelManager::LoadBattle(Ref<const CombatStateSnapshot> snapshot, P
     EnemyType = Encounter->enemyType;
 
     co_await Background->Load(Encounter->background, progress);
-    // The figures load at once, so the playback shows the preparation while the simulation is being rebuilt: the
-    // camera's limits and the screens must be ready before it speaks, or the grids go unframed and the author unnamed.
-    if (_cameraController) _cameraController->SetBounds(Background->GetBounds());
-
     DispatchBattleEvents(WhileAlive()).Forget();
 
     _combatLog = std::make_unique<CombatLog>(_combatRules->Version());
@@ -136,8 +132,10 @@ Task<> BattleLevelManager::LoadBattle(Ref<const CombatStateSnapshot> snapshot, P
         [this](const AbstractBattleEvent& battleEvent) { BattleStateTrackerOnNewBattleStateEvent(battleEvent); }));
     _simulationWatches.push_back(_battleStateTracker->NewBattleCommand.Subscribe(
         [this](const AbstractCommand& command) { BattleStateTrackerOnNewBattleCommand(command); }));
-    LevelLoaded.Raise(*this);
     _battleStateTracker->FromSnapshot(*snapshot);
+    if (_cameraController) _cameraController->SetBounds(Background->GetBounds());
+    LevelLoaded.Raise(*this);
+    _isLoaded.TrySetResult();
 }
 
 Ref<const CombatStateSnapshot> BattleLevelManager::DefendersSnapshot() const {
@@ -177,6 +175,9 @@ void BattleLevelManager::BattleStateTrackerOnNewBattleCommand(const AbstractComm
 }
 
 Task<> BattleLevelManager::DispatchBattleEvents(CancellationToken token) {
+    // A write resumes this reader at once and the figures load without waiting, so the rebuilt battle's first events
+    // would play before its camera limits and screens are ready: they wait in the channel until the battle is loaded.
+    co_await _isLoaded.AsTask();
     while (true) {
         std::optional<AbstractBattleEvent> next;
         try {

@@ -181,6 +181,8 @@ private:
     /// Ends the wait for the player's command, on a surrender or when the scene goes.
     CancellationSource _playerWait;
     std::vector<SignalToken> _simulationWatches;
+    /// Done when the battle has been rebuilt, its camera limits set and its screens loaded: the playback waits for it.
+    CompletionSource<> _isLoaded;
     bool _hasLeft = false;
     bool _isAwaitingOutcome = false;
 };
