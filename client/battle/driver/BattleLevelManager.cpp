@@ -11,6 +11,7 @@
 #include "client/core/network/RequestRefusal.h"
 #include "engine/base/Failure.h"
 #include "engine/base/Log.h"
+#include "engine/drawing/Graphics.h"
 #include "engine/sound/Sound.h"
 
 namespace client {
@@ -60,6 +61,8 @@ void BattleLevelManager::OnCreate() {
     sound.PostEvent(EventBattleEnter);
 
     if (Marker) Listen(Marker->Click, &BattleLevelManager::AttackMarkerOnClick);
+    // The camera is made before this object, so its limits already suit the new shape when this is raised.
+    Listen(Graphics::Current().ScreenResized, &BattleLevelManager::FrameForScreen);
     // Leaving waits for the server's outcome. When it refuses, or a new connection shows that it holds no battle, no
     // outcome will come, and the player would stay in a battle that is over. An error that answers another request
     // leaves the outcome to come.
