@@ -30,8 +30,10 @@ namespace {
 
 /// Half the gap between the two front lines, along the diagonal on which the grids face each other.
 constexpr Vec2 FrontOffset{330, 165};
-/// The grids stand a little above the middle of the background.
+/// Where the battle stands, and how far below it the background lies: far enough to leave ground under the grids for
+/// the unit panel at 16:9, where the panel takes the largest share of the screen's height.
 constexpr Vec2 BattleOffset{0, 100};
+constexpr Vec2 GroundBelow{0, 230};
 
 BattleGridView& MakeGrid(Object& battle, std::string name, GridSide side, GridDirection direction, Vec2 position) {
     Object& object = battle.CreateChild(std::move(name));
@@ -64,7 +66,9 @@ void BattleSceneInstaller(Scene& scene) {
     // The world: the background, the two grids and the marker under one parent.
     Object& battle = scene.CreateObject("Battle");
     battle.SetLocalPosition(BattleOffset);
-    auto& background = battle.CreateChild("Background").Add<BackgroundController>();
+    Object& ground = battle.CreateChild("Background");
+    ground.SetLocalPosition(-GroundBelow);
+    auto& background = ground.Add<BackgroundController>();
     BattleGridView& playerGrid =
         MakeGrid(battle, "PlayerGrid", GridSide::Player, GridDirection::LeftBottom, -FrontOffset);
     BattleGridView& enemyGrid = MakeGrid(battle, "EnemyGrid", GridSide::Enemy, GridDirection::RightTop, FrontOffset);

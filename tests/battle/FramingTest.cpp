@@ -42,7 +42,19 @@ protected:
             ASSERT_TRUE(screen.Contains(point)) << "off the screen at " << point.x << ", " << point.y;
             const RaycastResult hit = EventSystem::Current().Pick(point);
             const bool isHud = dynamic_cast<const ui::Canvas*>(hit.Module.Get()) != nullptr;
-            EXPECT_FALSE(isHud) << "under " << hit.Target->Path();
+            EXPECT_FALSE(isHud) << "under " << hit.Target->Path() << " at " << point.x << ", " << point.y;
+        }
+    }
+
+    /// The shape to which the window is turned mid-battle: 16:9, where the panels take the largest share of the
+    /// screen's height and lie under the player's grid, unless the test's own shape is that already.
+    Vec2 OtherShape() const { return GetParam() == Vec2(1280, 720) ? Vec2(1024, 768) : Vec2(1280, 720); }
+
+    void ExpectEveryCellInViewAndClear() const {
+        for (const GridSide side : {GridSide::Player, GridSide::Enemy}) {
+            for (const auto& unit : Grid(side).UnitViews) {
+                for (const Vector2i cell : *Grid(side).State->Layout()) ExpectInViewAndClear(side, cell, *unit);
+            }
         }
     }
 
@@ -61,7 +73,7 @@ protected:
     }
 };
 
-TEST_P(FramingTest, EveryCellAndTheUnitOnItCanBeReachedWhilePlacingAndFighting) {
+TEST_P(FramingTest, EveryCellAndTheUnitOnItCanBeReachedWhilePlacingAndFightingAndOnceTheWindowChangesShape) {
     SignIn();
     SetScreenSize(GetParam());
     Enter(server.Profile().Land->encounters.OrEmpty().front().id);
@@ -72,6 +84,15 @@ TEST_P(FramingTest, EveryCellAndTheUnitOnItCanBeReachedWhilePlacingAndFighting) 
     const Handle<UnitView> ranger = *Level().playerGridView->UnitViews.front();
     WalkOverEveryCell(ranger);
     SavePicture("battle-framing-placing-" + Shape());
+    {
+        SCOPED_TRACE("placing, after the window was turned to another shape");
+        SetScreenSize(OtherShape());
+        Wait(1s);
+        ExpectEveryCellInViewAndClear();
+        SavePicture("battle-framing-placing-" + Shape() + "-resized");
+        SetScreenSize(GetParam());
+        Wait(1s);
+    }
 
     // The ranger has ended on the enemy's grid; another one faces it.
     Tap("PrebattleUnitItem");
@@ -81,18 +102,22 @@ TEST_P(FramingTest, EveryCellAndTheUnitOnItCanBeReachedWhilePlacingAndFighting) 
     Wait(1s);
     ASSERT_TRUE(IsShown("BattleUnitInterfacePanel"));
     SavePicture("battle-framing-fighting-" + Shape());
-    for (const GridSide side : {GridSide::Player, GridSide::Enemy}) {
-        for (const auto& unit : Grid(side).UnitViews) {
-            for (const Vector2i cell : *Grid(side).State->Layout()) ExpectInViewAndClear(side, cell, *unit);
-        }
-    }
+    ExpectEveryCellInViewAndClear();
     UnitView& own = *Level().playerGridView->UnitViews.front();
     Level().SetSelectedUnitView(nullptr);
     TapAt(MiddleOf(GridSide::Player, own.State->Position()));
     EXPECT_EQ(Level().SelectedUnitView(), &own);
+
+    SCOPED_TRACE("fighting, after the window was turned to another shape");
+    SetScreenSize(OtherShape());
+    Wait(1s);
+    ASSERT_TRUE(IsShown("BattleUnitInterfacePanel"));
+    SavePicture("battle-framing-fighting-" + Shape() + "-resized");
+    ExpectEveryCellInViewAndClear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, FramingTest, Values(Vec2(1024, 768), Vec2(1600, 720), Vec2(2400, 1080)),
+INSTANTIATE_TEST_SUITE_P(Shapes, FramingTest,
+                         Values(Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720), Vec2(2400, 1080)),
                          [](const TestParamInfo<Vec2>& shape) {
                              return fmt::format("{}x{}", shape.param.x, shape.param.y);
                          });

@@ -121,9 +121,15 @@ TEST_F(ResilienceTest, ABattleSentWithoutTheEmptyUnitListOfItsPlayersGridIsPrepa
 TEST_F(ResilienceTest, AWaveNumberAtTheEndOfItsRangeIsShownWithoutOverflow) {
     ChangeGridOfEnteredBattles(&CombatStateSnapshot::EnemyGrid,
                                [](CombatAreaSnapshot& grid) { grid.CurrentWave = std::numeric_limits<int>::max(); });
-    StartAgainstThieves();
-    StepUntil([&] { return ActiveScene() == "BattleScene" && Level().State() != BattleState::Unknown; });
-    EXPECT_EQ(ActiveScene(), "BattleScene");
+    // A fight of several waves, or the count is not shown at all.
+    const Guid baron = AddEncounter("e_baron");
+    SignIn();
+    Enter(baron);
+    Tap("PrebattleUnitItem");
+    StepUntil([&] { return Level().playerGridView->UnitViews.size() == 1; });
+    Tap("StartBattleButton");
+    PlayUntilPlayerTurn();
+    EXPECT_EQ(TextOf("WavePanel"), "Wave 2 147 483 647");
 }
 
 TEST_F(ResilienceTest, ABattleThatCannotBeShownLeadsBackToTheLand) {
@@ -254,6 +260,30 @@ TEST_F(ResilienceTest, InTheArenaAUnitIsDraggedAcrossToTheOtherGrid) {
     EXPECT_EQ(ranger->State->Position(), Vector2i(0, 1));
     EXPECT_THAT(own.UnitViews, IsEmpty());
     EXPECT_THAT(other.UnitViews, SizeIs(1));
+}
+
+TEST_F(ResilienceTest, InTheArenaAUnitKeepsThePlacementColourWhileItIsDraggedAcrossToTheOtherGrid) {
+    SignIn();
+    Enter(server.Profile().Land->encounters.OrEmpty().front().id);
+    Tap("PrebattleUnitItem");
+    StepUntil([&] { return Level().playerGridView->UnitViews.size() == 1; });
+    BattleGridView& own = *Level().playerGridView;
+    BattleGridView& other = *Level().enemyGridView;
+    const Handle<UnitView> ranger = *own.UnitViews.front();
+    constexpr Color PlacementColour{0, 1, 1};
+
+    FingerDown(ScreenPointOf(Vec2(own.GridPointToWorldPoint(ranger->State->Position()))));
+    Step();
+    const Vec2 across = ScreenPointOf(Vec2(other.GridPointToWorldPoint({0, 1})));
+    MoveFinger(across);
+    Step();
+    ASSERT_TRUE(ranger);
+    // It now stands on the other grid, in the figure that faces that way.
+    ASSERT_EQ(ranger->State->Side, GridSide::Enemy);
+    EXPECT_TRUE(IsDrawnIn(*ranger, PlacementColour));
+    FingerUp(across);
+    Step(2);
+    EXPECT_TRUE(IsDrawnIn(*ranger, Color()));
 }
 
 TEST_F(ResilienceTest, ANeighboursLandIsAttackedAgainstItsDefenders) {

@@ -1,10 +1,14 @@
+#include "app/installers/Installers.h"
 #include "client/battle/grid/AttackMarker.h"
 #include "client/battle/grid/BattleGridView.h"
 #include "client/battle/units/UnitView.h"
+#include "client/core/camera/CameraController.h"
 #include "client/core/kit/Theme.h"
 #include "client/core/widgets/SectionSlider.h"
 #include "engine/assets/Assets.h"
 #include "engine/localization/Localization.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Box.h"
@@ -58,6 +62,36 @@ TEST_F(ScreensTest, ATapOnTheEnemyWhileTheAuthorIsNamedKeepsTheNameInSightAndThe
     EXPECT_FLOAT_EQ(lowest, 1);
     Wait(5s);
     EXPECT_FLOAT_EQ(alpha(), 0);
+}
+
+TEST_F(ScreensTest, TheHudIsLoadedOnceTheBattleIsRebuiltAndTheCameraLimitedAndBeforeTheBattleIsShown) {
+    struct Seen {
+        std::size_t EnemyUnits = 0;
+        float MaxOrthographicSize = 0;
+        BattleState State = BattleState::Unknown;
+    };
+    std::vector<Seen> seen;
+    Subscription watch;
+    const Guid thieves = AddEncounter(Thieves);
+    SignIn();
+    // The battle's own screens are the one subscriber; a second one looks at what they are given.
+    World::Current().RegisterScene(GameController::SceneBattle, [&](Scene& scene) {
+        app::BattleSceneInstaller(scene);
+        watch = scene.Root().GetInChildren<BattleLevelManager>()->LevelLoaded.Subscribe([&seen, &scene](
+                                                                                            BattleLevelManager& level) {
+            seen.push_back({.EnemyUnits = (*level.Simulation())[GridSide::Enemy].Units().size(),
+                            .MaxOrthographicSize = scene.GetContainer().Resolve<CameraController>().MaxOrthographicSize,
+                            .State = level.State()});
+        });
+    });
+    Enter(thieves);
+
+    ASSERT_THAT(seen, SizeIs(1));
+    EXPECT_GT(seen[0].EnemyUnits, 0u);
+    EXPECT_EQ(seen[0].EnemyUnits, Simulation()[GridSide::Enemy].Units().size());
+    EXPECT_GT(seen[0].MaxOrthographicSize, 0);
+    EXPECT_EQ(seen[0].State, BattleState::Unknown);
+    EXPECT_EQ(Level().State(), BattleState::Preparing);
 }
 
 TEST_F(ScreensTest, AOneWaveFightShowsNoWavesAndNoAuthor) {

@@ -11,6 +11,7 @@
 #include "client/core/network/RequestRefusal.h"
 #include "engine/base/Failure.h"
 #include "engine/base/Log.h"
+#include "engine/drawing/Graphics.h"
 #include "engine/sound/Sound.h"
 
 namespace client {
@@ -60,6 +61,8 @@ void BattleLevelManager::OnCreate() {
     sound.PostEvent(EventBattleEnter);
 
     if (Marker) Listen(Marker->Click, &BattleLevelManager::AttackMarkerOnClick);
+    // The camera is made before this object, so its limits already suit the new shape when this is raised.
+    Listen(Graphics::Current().ScreenResized, &BattleLevelManager::FrameForScreen);
     // Leaving waits for the server's outcome. When it refuses, or a new connection shows that it holds no battle, no
     // outcome will come, and the player would stay in a battle that is over. An error that answers another request
     // leaves the outcome to come.
@@ -123,10 +126,6 @@ Task<> BattleLevelManager::LoadBattle(Ref<const CombatStateSnapshot> snapshot, P
     EnemyType = Encounter->enemyType;
 
     co_await Background->Load(Encounter->background, progress);
-    // The figures load at once, so the playback shows the preparation while the simulation is being rebuilt: the
-    // camera's limits and the screens must be ready before it speaks, or the grids go unframed and the author unnamed.
-    if (_cameraController) _cameraController->SetBounds(Background->GetBounds());
-
     DispatchBattleEvents(WhileAlive()).Forget();
 
     _combatLog = std::make_unique<CombatLog>(_combatRules->Version());
@@ -136,8 +135,10 @@ Task<> BattleLevelManager::LoadBattle(Ref<const CombatStateSnapshot> snapshot, P
         [this](const AbstractBattleEvent& battleEvent) { BattleStateTrackerOnNewBattleStateEvent(battleEvent); }));
     _simulationWatches.push_back(_battleStateTracker->NewBattleCommand.Subscribe(
         [this](const AbstractCommand& command) { BattleStateTrackerOnNewBattleCommand(command); }));
-    LevelLoaded.Raise(*this);
     _battleStateTracker->FromSnapshot(*snapshot);
+    if (_cameraController) _cameraController->SetBounds(Background->GetBounds());
+    LevelLoaded.Raise(*this);
+    _isLoaded.TrySetResult();
 }
 
 Ref<const CombatStateSnapshot> BattleLevelManager::DefendersSnapshot() const {
@@ -177,6 +178,9 @@ void BattleLevelManager::BattleStateTrackerOnNewBattleCommand(const AbstractComm
 }
 
 Task<> BattleLevelManager::DispatchBattleEvents(CancellationToken token) {
+    // A write resumes this reader at once and the figures load without waiting, so the rebuilt battle's first events
+    // would play before its camera limits and screens are ready: they wait in the channel until the battle is loaded.
+    co_await _isLoaded.AsTask();
     while (true) {
         std::optional<AbstractBattleEvent> next;
         try {

@@ -138,6 +138,8 @@ private:
     Task<> PlayBattleStart();
     /// Frames both grids and their units above a panel that reaches that high on the screen's canvas.
     Tween FrameGrids(float panelHeight);
+    /// Frames the grids again above the panel that the battle shows now, once they have been framed at all.
+    void FrameForScreen();
     Task<> PlaySurrender(SurrenderBattleEvent battleEvent, CancellationToken token);
     Task<> PlaySpawn(SpawnUnitsEvent battleEvent);
     Task<> PlayDamage(DamageBattleEvent battleEvent, CancellationToken token);
@@ -181,6 +183,9 @@ private:
     /// Ends the wait for the player's command, on a surrender or when the scene goes.
     CancellationSource _playerWait;
     std::vector<SignalToken> _simulationWatches;
+    /// Done when the battle has been rebuilt, its camera limits set and its screens loaded: the playback waits for it.
+    CompletionSource<> _isLoaded;
+    Tween _framing;
     bool _hasLeft = false;
     bool _isAwaitingOutcome = false;
 };

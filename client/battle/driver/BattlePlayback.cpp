@@ -136,10 +136,18 @@ Tween BattleLevelManager::FrameGrids(float panelHeight) {
     target = {room.Min.x > room.Max.x ? room.Center().x : std::clamp(target.x, room.Min.x, room.Max.x),
               room.Min.y > room.Max.y ? room.Center().y : std::clamp(target.y, room.Min.y, room.Max.y)};
 
+    // A framing that a new shape of window overtakes stops where it is.
+    _framing.Kill();
     Object& view = camera.GetObject();
-    return Tween::Sequence(*this)
-        .Insert(0, _cameraController->ZoomTo(size, CameraSeconds))
-        .Insert(0, Tween::Move(view, Vec3(target, view.Position().z), CameraSeconds));
+    return _framing = Tween::Sequence(*this)
+                          .Insert(0, _cameraController->ZoomTo(size, CameraSeconds))
+                          .Insert(0, Tween::Move(view, Vec3(target, view.Position().z), CameraSeconds));
+}
+
+void BattleLevelManager::FrameForScreen() {
+    if (_battleState == BattleState::Unknown) return;
+    FrameGrids(_battleState == BattleState::Preparing ? BattleUIManager::PlacementPanelHeight
+                                                      : BattleUIManager::UnitPanelHeight);
 }
 
 int BattleLevelManager::PlayVictoryAnimation(GridSide side) {
