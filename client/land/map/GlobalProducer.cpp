@@ -128,7 +128,10 @@ void GlobalProducer::SyncEncounterState() {
             _producerVisual = look;
             MainRenderer = look.Get<Renderer>();
         }
-    } else if (!killed) {
+    } else if (killed) {
+        // Beaten again: the visual made before is what stands, and what a tap pulses.
+        MainRenderer = _producerVisual->Get<Renderer>();
+    } else {
         Ref<const GlobalProducerPrototype::EncounterVariant> variant;
         for (const auto& candidate : _prototype->Defenders.Variants.OrEmpty()) {
             if (candidate && _gameController->GetUnmetPreconditions(candidate->Preconditions).OrEmpty().empty()) {
@@ -151,6 +154,9 @@ void GlobalProducer::SyncEncounterState() {
                 _defendersIcon = icon.GetObject();
                 MainRenderer = &icon.Renderer();
             }
+        } else {
+            // The same defenders back again: their icon stands once more.
+            MainRenderer = &_defendersIcon->Require<EncounterIcon>().Renderer();
         }
         _currentVariant = variant;
     }

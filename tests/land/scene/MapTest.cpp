@@ -279,6 +279,25 @@ TEST_F(MapTest, DefendersBeatenWhileTheMapIsShownLeaveAProducerThatWorksAndIsSel
     EXPECT_TRUE(IsShown("ConstructionTitle"));
     EXPECT_FALSE(IsShown("StartButton"));
     SavePicture("map_defenders_beaten_meanwhile");
+
+    // The defenders come back while the map is shown, and are beaten once more: the same visual stands, and a tap
+    // pulses it again.
+    Tap(Get("MapLevelManager/Background"));
+    server.Push(PlayerDeltaUpdateResponse{.Data = {.GlobalProducersChanged = {{camp, {.StartedAt = Now()}}}}});
+    Step(2);
+    ASSERT_FALSE(producer.IsEncounterKilled());
+    EXPECT_TRUE(icon->IsActiveInHierarchy());
+    EXPECT_EQ(&producer.MainRenderer->GetObject(), icon);
+    server.Push(PlayerDeltaUpdateResponse{
+        .Data = {.GlobalProducersChanged = {{camp, {.StartedAt = Now(), .EncounterKilledAt = Now()}}}}});
+    Step(2);
+    ASSERT_TRUE(producer.IsEncounterKilled());
+    EXPECT_EQ(&producer.MainRenderer->GetObject(), &visual);
+    Wait(std::chrono::seconds(2));
+    ASSERT_FALSE(pulse->IsPlaying());
+    Tap(visual);
+    EXPECT_EQ(Resolve<SelectionTracker>().CurrentSelected(), &producer);
+    EXPECT_TRUE(pulse->IsPlaying());
 }
 
 TEST_F(MapTest, AFullProducerGoesBackToWorkOnceItsGoodsAreCollected) {
