@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core/network/INetworkManager.h"
 #include "client/core/state/GameController.h"
 #include "client/land/constructions/Construction.h"
 #include "client/land/grid/LandGrid.h"
@@ -9,7 +10,11 @@
 #include "client/land/ui/UIManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "protocol/messages/Requests.h"
+#include "protocol/messages/Responses.h"
 #include "rules/land/LandPrototype.h"
+#include "rules/player/Player.h"
+#include "rules/player/PlayerDeltaUpdate.h"
 #include "tests/support/client/ClientTest.h"
 
 #include <filesystem>
@@ -110,6 +115,44 @@ protected:
 
     /// Before the sign-in: the built content, with the buildings' configuration passed through the edit.
     void EditBuildings(const std::function<void(std::string&)>& edit) { EditContent("Config/Buildings.json", edit); }
+
+    /// A drill ground that the server spawns at random on the player's own land, and the update that tells of it.
+    std::pair<RandomEncounterState, PlayerDeltaUpdateResponse> RandomEncounterSpawned(Vector2i pos = {4, 14}) {
+        const RandomEncounterState spawned{
+            .Encounter = {.Map = server.Profile().Land->name,
+                          .Encounter = {.id = Guid::NewGuid(), .type = "arena", .pos = pos}},
+            .SpawnedAt = Now()};
+        auto changes = MakeRef<RandomEncounterChangeSet>();
+        changes->Add(RandomEncounterChangeSet::ChangeType::Added, spawned);
+        return {spawned, PlayerDeltaUpdateResponse{.Data = {.RandomEncounters = changes}}};
+    }
+
+    /// Before the sign-in: the headquarters on its way to level 2, with an hour to go.
+    void UpgradeTheHeadquarters() {
+        server.EditProfile([&](EVCommon::Player& player) {
+            LandCompositionItem& hq = ItemOf(player, "b_hq");
+            hq.level = 2;
+            hq.upgradeConfig = MakeRef<UpgradeConfig>();
+            hq.upgradeConfig->StartUpgrade(Now(), 3600);
+        });
+    }
+
+    /// Before the sign-in: the world-map producer's defenders beaten now, its work begun `working` ago.
+    void BeatProducer(const Guid& producer, std::chrono::hours working) {
+        server.EditProfile([&](EVCommon::Player& player) {
+            player.GlobalMapState->Producers[producer] = {.StartedAt = Now() - working, .EncounterKilledAt = Now()};
+        });
+    }
+
+    /// After the sign-in: asks for the player's own land again and stops in the frame in which the new land scene
+    /// loads its map, so that what the server sends next arrives while the land is built.
+    void ReopenTheOwnLandUpToItsMap() {
+        server.IsPaused = true;
+        Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Id});
+        server.IsPaused = false;
+        Settle();
+        Step();
+    }
 
     Construction& Building(std::string_view type) {
         for (const auto& [id, construction] : Driver().Constructions) {

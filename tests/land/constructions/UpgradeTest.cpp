@@ -20,12 +20,7 @@ using namespace testing;
 class UpgradeTest : public LandTest {};
 
 TEST_F(UpgradeTest, ABarCountsDownTheUpgradeAndABubbleCollectsIt) {
-    server.EditProfile([&](EVCommon::Player& player) {
-        LandCompositionItem& hq = ItemOf(player, "b_hq");
-        hq.level = 2;
-        hq.upgradeConfig = MakeRef<UpgradeConfig>();
-        hq.upgradeConfig->StartUpgrade(Now(), 3600);
-    });
+    UpgradeTheHeadquarters();
     SignIn();
     Construction& hq = Building("b_hq");
     ASSERT_TRUE(hq.Upgradable);
@@ -53,12 +48,7 @@ TEST_F(UpgradeTest, ABarCountsDownTheUpgradeAndABubbleCollectsIt) {
 }
 
 TEST_F(UpgradeTest, TheCountdownKeepsItsSizeOnTheScreenWhileTheWheelAndAPinchZoom) {
-    server.EditProfile([&](EVCommon::Player& player) {
-        LandCompositionItem& hq = ItemOf(player, "b_hq");
-        hq.level = 2;
-        hq.upgradeConfig = MakeRef<UpgradeConfig>();
-        hq.upgradeConfig->StartUpgrade(Now(), 3600);
-    });
+    UpgradeTheHeadquarters();
     RestartProduction();
     SignIn();
     const UpgradingBar& bar = *Building("b_hq").Upgradable->UpgradingBar;

@@ -73,12 +73,7 @@ protected:
 };
 
 TEST_F(HudLayoutTest, NothingOfTheHudOrTheSelectedBuildingsPlateLiesOnAnother) {
-    server.EditProfile([&](EVCommon::Player& player) {
-        LandCompositionItem& hq = ItemOf(player, "b_hq");
-        hq.level = 2;
-        hq.upgradeConfig = MakeRef<UpgradeConfig>();
-        hq.upgradeConfig->StartUpgrade(Now(), 3600);
-    });
+    UpgradeTheHeadquarters();
     SignIn();
     AtEveryShape("hud", [&] { ExpectApart(Hud(), Hud()); });
 

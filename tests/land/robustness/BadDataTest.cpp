@@ -136,13 +136,8 @@ TEST_F(BadDataTest, AProfileSentWithoutItsRandomEncountersShowsThoseSpawnedLater
     };
     SignIn();
     const std::size_t before = Driver().Encounters.size();
-    const RandomEncounterState spawned{
-        .Encounter = {.Map = server.Profile().Land->name,
-                      .Encounter = {.id = Guid::NewGuid(), .type = "arena", .pos = {4, 14}}},
-        .SpawnedAt = Now()};
-    auto changes = MakeRef<RandomEncounterChangeSet>();
-    changes->Add(RandomEncounterChangeSet::ChangeType::Added, spawned);
-    server.Push(PlayerDeltaUpdateResponse{.Data = {.RandomEncounters = changes}});
+    const auto [spawned, spawning] = RandomEncounterSpawned();
+    server.Push(spawning);
     Step(5);
     EXPECT_EQ(Driver().Encounters.size(), before + 1);
     EXPECT_TRUE(Driver().Encounters.Find(spawned.Id()));
@@ -197,12 +192,7 @@ TEST_F(BadDataTest, ALandSentWithoutItsBuildingsTakesTheBuildingsThatComeLater) 
 
 TEST_F(BadDataTest, AChangeThatArrivesWhileTheLandLoadsIsKept) {
     SignIn();
-    server.IsPaused = true;
-    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Id});
-    server.IsPaused = false;
-    Settle();
-    // The new scene is loading its map now.
-    Step();
+    ReopenTheOwnLandUpToItsMap();
     const auto item = Item("b_lantern", {0, 12}, 1);
     server.EditProfile([&](EVCommon::Player& player) { player.Land->composition->push_back(item); });
     server.Push(CreateConstructionResponse{item});
@@ -218,19 +208,10 @@ TEST_F(BadDataTest, AChangeThatArrivesWhileTheLandLoadsIsKept) {
 
 TEST_F(BadDataTest, ARandomEncounterThatArrivesWhileTheLandOpensStandsOnceAndItsTapOpensItsPopup) {
     SignIn();
-    server.IsPaused = true;
-    Resolve<INetworkManager>().SendRequest(LandRequest{.Id = Game().Player()->Id});
-    server.IsPaused = false;
-    Settle();
-    // The new scene is loading its map now; the profile takes the encounter, and the driver hears of it.
-    Step();
-    const RandomEncounterState spawned{
-        .Encounter = {.Map = server.Profile().Land->name,
-                      .Encounter = {.id = Guid::NewGuid(), .type = "arena", .pos = {4, 14}}},
-        .SpawnedAt = Now()};
-    auto changes = MakeRef<RandomEncounterChangeSet>();
-    changes->Add(RandomEncounterChangeSet::ChangeType::Added, spawned);
-    server.Push(PlayerDeltaUpdateResponse{.Data = {.RandomEncounters = changes}});
+    ReopenTheOwnLandUpToItsMap();
+    // The profile takes the encounter, and the driver hears of it.
+    const auto [spawned, spawning] = RandomEncounterSpawned();
+    server.Push(spawning);
     WaitForScene("LandScene");
     Step(5);
 
@@ -254,12 +235,7 @@ TEST_F(BadDataTest, ARandomEncounterThatArrivesWhileTheLandOpensStandsOnceAndIts
 }
 
 TEST_F(BadDataTest, LeavingTheLandWithTimersAndQuestionsPendingIsClean) {
-    server.EditProfile([&](EVCommon::Player& player) {
-        LandCompositionItem& hq = ItemOf(player, "b_hq");
-        hq.level = 2;
-        hq.upgradeConfig = MakeRef<UpgradeConfig>();
-        hq.upgradeConfig->StartUpgrade(Now(), 3600);
-    });
+    UpgradeTheHeadquarters();
     SignIn();
     PressBack();
     ASSERT_TRUE(IsShown("CancelButton"));

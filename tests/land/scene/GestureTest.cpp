@@ -98,10 +98,7 @@ TEST_F(GestureTest, TheWheelAndAPinchZoomTheLandWhereverTheyStartOnIt) {
 TEST_F(GestureTest, TheWheelAndAPinchZoomTheWorldMapWhereverTheyStartOnIt) {
     // The iron pit's defenders beaten two hours ago, so that it offers its goods in a bubble.
     const Guid beaten = Guid::Parse("031e14df-b780-51a9-aa4d-1aa6538ad4ad");
-    server.EditProfile([&](EVCommon::Player& player) {
-        player.GlobalMapState->Producers[beaten] = {.StartedAt = Now() - std::chrono::hours(2),
-                                                    .EncounterKilledAt = Now()};
-    });
+    BeatProducer(beaten, std::chrono::hours(2));
     SignIn();
     Tap("MapButton");
     WaitForScene("MapScene");

@@ -133,10 +133,7 @@ TEST_F(MapTest, AGuardedProducerOffersItsBattleAndABeatenOneItsGoods) {
     // The timber camp and the iron pit of the configuration.
     const Guid guarded = Guid::Parse("353c1707-a4a4-5825-92a4-a686caa4b230");
     const Guid beaten = Guid::Parse("031e14df-b780-51a9-aa4d-1aa6538ad4ad");
-    server.EditProfile([&](EVCommon::Player& player) {
-        player.GlobalMapState->Producers[beaten] = {.StartedAt = Now() - std::chrono::hours(2),
-                                                    .EncounterKilledAt = Now()};
-    });
+    BeatProducer(beaten, std::chrono::hours(2));
     SignIn();
     Tap("MapButton");
     WaitForScene("MapScene");
@@ -178,13 +175,8 @@ TEST_F(MapTest, EncounterIconsShowTheDefaultOneUntilTheirOwnHasLoaded) {
         return Assets::Current().Find<Sprite>(ResourceManager::LocateEncounterIcon(icon));
     };
     SignIn();
-    const RandomEncounterState spawned{
-        .Encounter = {.Map = server.Profile().Land->name,
-                      .Encounter = {.id = Guid::NewGuid(), .type = "arena", .pos = {4, 14}}},
-        .SpawnedAt = Now()};
-    auto changes = MakeRef<RandomEncounterChangeSet>();
-    changes->Add(RandomEncounterChangeSet::ChangeType::Added, spawned);
-    server.Push(PlayerDeltaUpdateResponse{.Data = {.RandomEncounters = changes}});
+    const auto [spawned, spawning] = RandomEncounterSpawned();
+    server.Push(spawning);
     StepUntil([&] { return Driver().Encounters.Find(spawned.Id()) != nullptr; });
     const Encounter& encounter = **Driver().Encounters.Find(spawned.Id());
     const Sprite* own = iconNamed(encounter.Prototype->icon);
@@ -303,10 +295,7 @@ TEST_F(MapTest, DefendersBeatenWhileTheMapIsShownLeaveAProducerThatWorksAndIsSel
 TEST_F(MapTest, AFullProducerGoesBackToWorkOnceItsGoodsAreCollected) {
     // The iron pit's storage holds six hours.
     const Guid pit = Guid::Parse("031e14df-b780-51a9-aa4d-1aa6538ad4ad");
-    server.EditProfile([&](EVCommon::Player& player) {
-        player.GlobalMapState->Producers[pit] = {.StartedAt = Now() - std::chrono::hours(6),
-                                                 .EncounterKilledAt = Now()};
-    });
+    BeatProducer(pit, std::chrono::hours(6));
     SignIn();
     Tap("MapButton");
     WaitForScene("MapScene");

@@ -85,16 +85,10 @@ TEST_F(VisitTest, WhatTheServerPlacesWhileTheLandIsBuiltStandsOverTheGround) {
     Tap("HomeButton");
     StepUntil([&] { return ActiveScene() == "LandScene"; });
     ASSERT_FALSE(Driver().IsMapLoaded);
-    const RandomEncounterState spawned{
-        .Encounter = {.Map = server.Profile().Land->name,
-                      .Encounter = {.id = Guid::NewGuid(), .type = "arena", .pos = {4, 14}}},
-        .SpawnedAt = Now()};
-    auto changes = MakeRef<RandomEncounterChangeSet>();
-    changes->Add(RandomEncounterChangeSet::ChangeType::Added, spawned);
+    const auto [spawned, spawning] = RandomEncounterSpawned();
     const auto built =
         MakeRef<LandCompositionItem>({.id = Guid::NewGuid(), .type = "b_cottage", .pos = {2, 12}, .level = 1});
-    server.PushTogether({PlayerDeltaUpdateResponse{.Data = {.RandomEncounters = changes}},
-                         CreateConstructionResponse{.LandCompositionItem = built},
+    server.PushTogether({spawning, CreateConstructionResponse{.LandCompositionItem = built},
                          ConstructionPartialUpdateResponse{
                              .ConstructionId = sawmillId,
                              .ProducerConfig = MakeRef<ProducerConfig>({.StartedAt = Now() - std::chrono::hours(2)})}});
