@@ -15,6 +15,14 @@ using namespace testing;
 
 class ResilienceTest : public BattleTest {
 protected:
+    /// Into the drill ground, with one ranger placed from the tray.
+    void PlaceOneRangerOnTheDrillGround() {
+        SignIn();
+        Enter(server.Profile().Land->encounters.OrEmpty().front().id);
+        Tap("PrebattleUnitItem");
+        StepUntil([&] { return Level().playerGridView->UnitViews.size() == 1; });
+    }
+
     /// Changes one grid of each battle that the server sends to be entered, as another server may send it.
     void ChangeGridOfEnteredBattles(EVCommon::Ref<CombatAreaSnapshot> CombatStateSnapshot::* side,
                                     std::function<void(CombatAreaSnapshot&)> change) {
@@ -244,10 +252,7 @@ TEST_F(ResilienceTest, InTheArenaBothGridsTakeUnitsAndNoneAreLost) {
 }
 
 TEST_F(ResilienceTest, InTheArenaAUnitIsDraggedAcrossToTheOtherGrid) {
-    SignIn();
-    Enter(server.Profile().Land->encounters.OrEmpty().front().id);
-    Tap("PrebattleUnitItem");
-    StepUntil([&] { return Level().playerGridView->UnitViews.size() == 1; });
+    PlaceOneRangerOnTheDrillGround();
     BattleGridView& own = *Level().playerGridView;
     BattleGridView& other = *Level().enemyGridView;
     const Handle<UnitView> ranger = *own.UnitViews.front();
@@ -263,10 +268,7 @@ TEST_F(ResilienceTest, InTheArenaAUnitIsDraggedAcrossToTheOtherGrid) {
 }
 
 TEST_F(ResilienceTest, InTheArenaAUnitKeepsThePlacementColourWhileItIsDraggedAcrossToTheOtherGrid) {
-    SignIn();
-    Enter(server.Profile().Land->encounters.OrEmpty().front().id);
-    Tap("PrebattleUnitItem");
-    StepUntil([&] { return Level().playerGridView->UnitViews.size() == 1; });
+    PlaceOneRangerOnTheDrillGround();
     BattleGridView& own = *Level().playerGridView;
     BattleGridView& other = *Level().enemyGridView;
     const Handle<UnitView> ranger = *own.UnitViews.front();
